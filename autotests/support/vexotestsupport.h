@@ -1,0 +1,56 @@
+#ifndef VEXOTESTSUPPORT_H
+#define VEXOTESTSUPPORT_H
+
+#include <QApplication>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+namespace VexoTest
+{
+// Time zone UTC; call before the application object exists, VEXO_TEST_MAIN does.
+void pinProcess();
+// Fusion style and the en_US locale as default, so results do not depend on the machine.
+void pinApplication();
+
+// Runs action once, on the first modal widget that becomes active after the call (not the one that
+// may be active already). Gives up with a warning after timeoutMs.
+void whenModal(const std::function<void(QWidget *)> &action, int timeoutMs = 5000);
+
+// Top-level widgets that are still alive and visible: what a test that closes its dialogs should leave
+// empty.
+QWidgetList visibleTopLevelWidgets();
+
+// A temporary icon theme holding a small pixmap for each name, made current for the object's life.
+// The offscreen platform has no theme at all, so QIcon::fromTheme would be null without one.
+class IconTheme
+{
+public:
+    explicit IconTheme(const QStringList &iconNames);
+    ~IconTheme();
+
+    QString name() const;
+
+private:
+    Q_DISABLE_COPY(IconTheme)
+    QTemporaryDir m_dir;
+    QString m_previousTheme;
+    QStringList m_previousSearchPaths;
+};
+}
+
+#define VEXO_TEST_MAIN(TestObject)                                                                       \
+    int main(int argc, char *argv[])                                                                     \
+    {                                                                                                    \
+        VexoTest::pinProcess();                                                                          \
+        QApplication app(argc, argv);                                                                    \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                         \
+        VexoTest::pinApplication();                                                                      \
+        TestObject tc;                                                                                   \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                       \
+        return QTest::qExec(&tc, argc, argv);                                                            \
+    }
+
+#endif

@@ -1,0 +1,8 @@
+#include "gallerypages.h"
+
+QList<GalleryPage> galleryPages()
+{
+    return {
+        {QStringLiteral("GUI items"), createGuiItemsPage},
+    };
+}

@@ -1,0 +1,21 @@
+#ifndef GALLERYPAGES_H
+#define GALLERYPAGES_H
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// One page per widget family; each family's page lives in a file of its own.
+struct GalleryPage {
+    QString title;
+    std::function<QWidget *()> create;
+};
+
+QList<GalleryPage> galleryPages();
+
+QWidget *createGuiItemsPage();
+
+#endif
