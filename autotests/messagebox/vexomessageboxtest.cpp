@@ -577,6 +577,22 @@ private Q_SLOTS:
                  int(QDialogButtonBox::No));
     }
 
+    void dialogDeletedWhileTheNotifierLoadsGivesZero()
+    {
+        // Until a notifier is in place, the builder runs the event loop once, in which anything may happen.
+        setNotifyInterface(nullptr);
+        auto *dialog = new QDialog;
+        auto *buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
+        QPointer<QDialog> guard(dialog);
+        QMetaObject::invokeMethod(qApp, [guard] {
+            delete guard.data();
+        }, Qt::QueuedConnection);
+        QCOMPARE(createVexoMessageBox(dialog, buttonBox, QMessageBox::Information, QStringLiteral("Text"), {}, QString(),
+                                      nullptr, {}),
+                 0);
+        QVERIFY(!guard);
+    }
+
     void notificationCarriesTextItemsAndWindow()
     {
         RecordingNotifier notifier;
@@ -599,20 +615,22 @@ private Q_SLOTS:
 
     void listIsShownUnselectableWithWrappedText()
     {
-        QListWidget *list = nullptr;
+        int count = 0;
+        bool unselectable = false;
+        bool withinScreen = false;
         bool wrapped = false;
         inspectInstead([&](QDialog *dialog) {
-            list = dialog->findChild<QListWidget *>();
-            QVERIFY(list);
-            QCOMPARE(list->count(), 2);
-            QCOMPARE(list->item(1)->text(), QStringLiteral("two"));
-            QCOMPARE(list->selectionMode(), QAbstractItemView::NoSelection);
-            QVERIFY(list->minimumWidth() <= qRound(0.85 * dialog->screen()->geometry().width()));
-            wrapped = qobject_cast<QLabel *>(messageLabelOf(dialog)) != nullptr
-                && qobject_cast<QLabel *>(messageLabelOf(dialog))->wordWrap();
-            list = nullptr;
+            auto *list = dialog->findChild<QListWidget *>();
+            count = list ? list->count() : 0;
+            unselectable = list && list->selectionMode() == QAbstractItemView::NoSelection;
+            withinScreen = list && list->minimumWidth() <= qRound(0.85 * dialog->screen()->geometry().width());
+            auto *label = qobject_cast<QLabel *>(messageLabelOf(dialog));
+            wrapped = label && label->wordWrap();
         });
-        errorList(nullptr, QStringLiteral("xText"), {QStringLiteral("one"), QStringLiteral("two")});
+        errorList(nullptr, QStringLiteral("xText"), {QStringLiteral("one"), QString(300, QLatin1Char('w'))});
+        QCOMPARE(count, 2);
+        QVERIFY(unselectable);
+        QVERIFY(withinScreen);
         QVERIFY(wrapped);
     }
 };
