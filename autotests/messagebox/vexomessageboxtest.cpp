@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QWindow>
 
 #include <functional>
 
@@ -409,6 +410,32 @@ private Q_SLOTS:
         });
         errorWId(parent.winId(), QStringLiteral("Text"));
         QCOMPARE(seenParent, &parent);
+    }
+
+    void foreignWindowIdMakesTheDialogTransientForIt()
+    {
+        // A window that is no widget stands in for a window of another process.
+        QWindow foreign;
+        foreign.create();
+        const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+        if (offscreen) {
+            QTest::ignoreMessage(QtWarningMsg, "QWindow::fromWinId(): platform plugin does not support foreign windows.");
+        }
+        QPointer<QWindow> wrapper;
+        bool shown = false;
+        inspectInstead([&](QDialog *dialog) {
+            shown = true;
+            wrapper = dialog->windowHandle() ? dialog->windowHandle()->transientParent() : nullptr;
+        });
+        errorWId(foreign.winId(), QStringLiteral("Text"));
+        QVERIFY(shown);
+        if (offscreen) {
+            QVERIFY(!wrapper);
+            QSKIP("The offscreen platform cannot wrap foreign windows");
+        }
+        QVERIFY(wrapper);
+        QCOMPARE(wrapper->winId(), foreign.winId());
+        QTRY_VERIFY(!wrapper);
     }
 
     void labelDependsOnWidthAgainstTheScreen_data()
