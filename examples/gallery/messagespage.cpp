@@ -16,6 +16,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStyle>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 // One live bar per message type, each with its own actions, and buttons that slide them in and out.
@@ -172,6 +173,16 @@ static QWidget *createCollapsibleSection()
     layout->addWidget(new QLineEdit(QStringLiteral("Tab past the box while it is collapsed")));
     layout->addWidget(box);
     layout->addWidget(new QLineEdit(QStringLiteral("and into it once it is expanded")));
+
+    auto *details = new VexoCollapsibleGroupBox;
+    details->setTitle(QStringLiteral("&Details"));
+    auto *detailsLayout = new QVBoxLayout(details);
+    auto *browser = new QTextBrowser;
+    browser->setPlainText(QStringLiteral("Details open with the box, as a message box shows them."));
+    browser->setFixedHeight(60);
+    detailsLayout->addWidget(browser);
+    details->setExpanded(true);
+    layout->addWidget(details);
     return section;
 }
 
