@@ -1,6 +1,8 @@
 #include "gallerypages.h"
 
 #include <VexoCollapsibleGroupBox>
+#include <VexoMessageBox>
+#include <VexoMessageDialog>
 #include <VexoMessageWidget>
 #include <VexoSqueezedTextLabel>
 #include <VexoTitleWidget>
@@ -8,7 +10,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +22,133 @@
 #include <QStyle>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <utility>
+
+// Message boxes: one button per family, some of them with a remembered answer, and a way back.
+static QWidget *createMessageBoxesSection(QWidget *page)
+{
+    auto *group = new QGroupBox(QStringLiteral("Message boxes"));
+    auto *grid = new QGridLayout(group);
+    auto *answer = new QLabel(QStringLiteral("Answer: none yet"), group);
+    const auto show = [answer](int code) {
+        static const QHash<int, QString> names{{VexoMessageBox::Ok, QStringLiteral("Ok")},
+                                               {VexoMessageBox::Cancel, QStringLiteral("Cancel")},
+                                               {VexoMessageBox::FirstAction, QStringLiteral("first action")},
+                                               {VexoMessageBox::SecondAction, QStringLiteral("second action")},
+                                               {VexoMessageBox::Continue, QStringLiteral("Continue")}};
+        answer->setText(QStringLiteral("Answer: ") + names.value(code, QString::number(code)));
+    };
+    const VexoGuiItem save = VexoStandardGuiItem::save();
+    const VexoGuiItem discard = VexoStandardGuiItem::discard();
+    QStringList files;
+    for (int i = 1; i <= 60; ++i) {
+        files.append(QStringLiteral("/home/user/Documents/report-%1.odt").arg(i, 2, 10, QLatin1Char('0')));
+    }
+    const QString details = QStringLiteral("The server answered:\n\n503 Service Unavailable\n\nTry again later.");
+
+    const QList<std::pair<QString, std::function<void()>>> entries{
+        {QStringLiteral("Question"), [=] {
+             show(VexoMessageBox::questionTwoActions(page, QStringLiteral("Save the changes to \"notes.txt\"?"),
+                                                     QString(), save, discard));
+         }},
+        {QStringLiteral("Question, remembered"), [=] {
+             show(VexoMessageBox::questionTwoActions(page, QStringLiteral("Save the changes to \"notes.txt\"?"),
+                                                     QString(), save, discard, QStringLiteral("galleryQuestion")));
+         }},
+        {QStringLiteral("Question with Cancel"), [=] {
+             show(VexoMessageBox::questionTwoActionsCancel(page, QStringLiteral("Close the document?"), QString(),
+                                                           save, discard));
+         }},
+        {QStringLiteral("Question, long list"), [=] {
+             show(VexoMessageBox::questionTwoActionsList(page, QStringLiteral("Save these documents?"), files,
+                                                         QString(), save, discard));
+         }},
+        {QStringLiteral("Warning"), [=] {
+             show(VexoMessageBox::warningTwoActions(page, QStringLiteral("The file is open elsewhere. Overwrite it?"),
+                                                    QString(), VexoStandardGuiItem::overwrite(),
+                                                    VexoStandardGuiItem::cancel()));
+         }},
+        {QStringLiteral("Warning, remembered"), [=] {
+             show(VexoMessageBox::warningTwoActions(page, QStringLiteral("The file is open elsewhere. Overwrite it?"),
+                                                    QString(), VexoStandardGuiItem::overwrite(),
+                                                    VexoStandardGuiItem::cancel(), QStringLiteral("galleryWarning"),
+                                                    VexoMessageBox::Options(VexoMessageBox::SendNotification
+                                                                            | VexoMessageBox::SafeDefaultButton)));
+         }},
+        {QStringLiteral("Continue or cancel"), [=] {
+             show(VexoMessageBox::warningContinueCancel(page, QStringLiteral("Deleting cannot be undone.")));
+         }},
+        {QStringLiteral("Continue, remembered"), [=] {
+             show(VexoMessageBox::warningContinueCancel(page, QStringLiteral("Deleting cannot be undone."), QString(),
+                                                        VexoStandardGuiItem::cont(), VexoStandardGuiItem::cancel(),
+                                                        QStringLiteral("galleryContinue")));
+         }},
+        {QStringLiteral("Continue, long list"), [=] {
+             show(VexoMessageBox::warningContinueCancelList(page, QStringLiteral("Delete these documents?"), files,
+                                                            QString(), VexoStandardGuiItem::del()));
+         }},
+        {QStringLiteral("Continue, with details"), [=] {
+             show(VexoMessageBox::warningContinueCancelDetailed(
+                 page, QStringLiteral("The upload failed. Keep the local copy?"), QString(),
+                 VexoStandardGuiItem::cont(), VexoStandardGuiItem::cancel(), QString(),
+                 VexoMessageBox::SendNotification, details));
+         }},
+        {QStringLiteral("Warning with Cancel"), [=] {
+             show(VexoMessageBox::warningTwoActionsCancel(page, QStringLiteral("Replace the newer file?"), QString(),
+                                                          VexoStandardGuiItem::overwrite(),
+                                                          VexoGuiItem(QStringLiteral("&Keep Both"))));
+         }},
+        {QStringLiteral("Information"), [=] {
+             VexoMessageBox::information(page, QStringLiteral("The export has finished."));
+             show(VexoMessageBox::Ok);
+         }},
+        {QStringLiteral("Information, remembered"), [=] {
+             VexoMessageBox::information(page, QStringLiteral("Tip: drag a tab out to open a new window."),
+                                         QString(), QStringLiteral("galleryInformation"));
+             show(VexoMessageBox::Ok);
+         }},
+        {QStringLiteral("Error"), [=] {
+             VexoMessageBox::error(page, QStringLiteral("The file could not be read."));
+             show(VexoMessageBox::Ok);
+         }},
+        {QStringLiteral("Error, long list"), [=] {
+             VexoMessageBox::errorList(page, QStringLiteral("These files could not be read:"), files);
+             show(VexoMessageBox::Ok);
+         }},
+        {QStringLiteral("Error, with details"), [=] {
+             VexoMessageBox::detailedError(page, QStringLiteral("The upload failed."), details);
+             show(VexoMessageBox::Ok);
+         }},
+        {QStringLiteral("Message dialog"), [=] {
+             auto *dialog = new VexoMessageDialog(VexoMessageDialog::WarningContinueCancelType,
+                                                  QStringLiteral("Empty the wastebin?"), page);
+             dialog->setAttribute(Qt::WA_DeleteOnClose);
+             dialog->setCaption(QString());
+             dialog->setIcon(QIcon());
+             dialog->setButtons(VexoStandardGuiItem::cont(), VexoGuiItem(), VexoStandardGuiItem::cancel());
+             dialog->setListWidgetItems(files.mid(0, 5));
+             dialog->setDetails(details);
+             dialog->setDontAskAgainText(QStringLiteral("Do not ask again"));
+             QObject::connect(dialog, &QDialog::finished, answer, show);
+             dialog->open();
+         }},
+        {QStringLiteral("Re-enable all remembered answers"), [=] {
+             VexoMessageBox::enableAllMessages();
+             answer->setText(QStringLiteral("All remembered answers cleared"));
+         }},
+    };
+    int index = 0;
+    for (const auto &[title, action] : entries) {
+        auto *button = new QPushButton(title, group);
+        QObject::connect(button, &QPushButton::clicked, group, action);
+        grid->addWidget(button, index / 3, index % 3);
+        ++index;
+    }
+    grid->addWidget(answer, grid->rowCount(), 0, 1, 3);
+    return group;
+}
 
 // One live bar per message type, each with its own actions, and buttons that slide them in and out.
 static QWidget *createMessageBarsSection()
@@ -191,6 +322,7 @@ QWidget *createMessagesPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
+    layout->addWidget(createMessageBoxesSection(page));
     layout->addWidget(createMessageBarsSection());
     layout->addWidget(createTitlesSection());
     layout->addWidget(createSqueezedLabelSection());
