@@ -1,3 +1,4 @@
+#include "vexocollapsiblegroupbox.h"
 #include "vexomessagebox.h"
 #include "vexomessagebox_p.h"
 #include "vexomessageboxtestutils.h"
@@ -534,6 +535,27 @@ private Q_SLOTS:
         }
         QVERIFY(dialog->minimumSize() != dialog->maximumSize());
         delete dialog;
+    }
+
+    void escapeWithFocusInTheDetailsStillClosesTheBox()
+    {
+        auto *dialog = new QDialog;
+        auto *buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
+        bool detailsHadFocus = false;
+        VexoTest::whenModal([&detailsHadFocus](QWidget *modal) {
+            auto *details = modal->findChild<VexoCollapsibleGroupBox *>();
+            if (!details) {
+                modal->close();
+                return;
+            }
+            details->setFocus();
+            detailsHadFocus = details->hasFocus();
+            QTest::keyClick(details, Qt::Key_Escape);
+        });
+        QCOMPARE(createVexoMessageBox(dialog, buttonBox, QMessageBox::Critical, QStringLiteral("Text"), {}, QString(),
+                                      nullptr, {}, QStringLiteral("details")),
+                 0);
+        QVERIFY(detailsHadFocus);
     }
 
     void safeDefaultButtonPrefersAnEnabledCancel_data()
