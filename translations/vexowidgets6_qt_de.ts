@@ -1,4 +1,233 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
+<context>
+    <name>VexoStandardGuiItem</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>Pressing this button will discard all recent changes made in this dialog.</source>
+        <translation>Dieser Knopf verwirft alle kürzlich in diesem Dialog vorgenommenen Änderungen.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Daten speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Do Not Save</source>
+        <translation>&amp;Nicht speichern</translation>
+    </message>
+    <message>
+        <source>Do not save data</source>
+        <translation>Daten nicht speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter …</translation>
+    </message>
+    <message>
+        <source>Save file with another name</source>
+        <translation>Datei unter anderem Namen speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation>Änderungen anwenden</translation>
+    </message>
+    <message>
+        <source>When you click &lt;b&gt;Apply&lt;/b&gt;, the settings will be handed over to the program, but the dialog will not be closed.
+Use this to try different settings.</source>
+        <translation>Wenn Sie auf &lt;b&gt;Anwenden&lt;/b&gt; klicken, werden die Einstellungen an das Programm übergeben, der Dialog wird jedoch nicht geschlossen.
+So können Sie verschiedene Einstellungen ausprobieren.</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>Clear input</source>
+        <translation>Eingabe leeren</translation>
+    </message>
+    <message>
+        <source>Clear the input in the edit field</source>
+        <translation>Die Eingabe im Eingabefeld leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>show help</comment>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Show help</source>
+        <translation>Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>Stan&amp;dards</translation>
+    </message>
+    <message>
+        <source>Reset all items to their default values</source>
+        <translation>Alle Einträge auf ihre Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Close the current window or document</source>
+        <translation>Das aktuelle Fenster oder Dokument schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken …</translation>
+    </message>
+    <message>
+        <source>Opens the print dialog to print the current document</source>
+        <translation>Öffnet den Druckdialog, um das aktuelle Dokument zu drucken</translation>
+    </message>
+    <message>
+        <source>C&amp;ontinue</source>
+        <translation>&amp;Fortfahren</translation>
+    </message>
+    <message>
+        <source>Continue operation</source>
+        <translation>Vorgang fortsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen …</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Quit application</source>
+        <translation>Anwendung beenden</translation>
+    </message>
+    <message>
+        <source>Administrator &amp;Mode…</source>
+        <translation>Administrator&amp;modus …</translation>
+    </message>
+    <message>
+        <source>Enter Administrator Mode</source>
+        <translation>Administratormodus aktivieren</translation>
+    </message>
+    <message>
+        <source>When you click &lt;b&gt;Administrator Mode&lt;/b&gt; you will be prompted for the administrator (root) password in order to make changes which require root privileges.</source>
+        <translation>Wenn Sie auf &lt;b&gt;Administratormodus&lt;/b&gt; klicken, werden Sie nach dem Administratorpasswort (root) gefragt, um Änderungen vorzunehmen, die Administratorrechte erfordern.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset configuration</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Delete item(s)</source>
+        <translation>Eintrag/Einträge löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <comment>Verb</comment>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Confi&amp;gure…</source>
+        <translation>Einri&amp;chten …</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>Ü&amp;berschreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>Fenster &amp;schließen</translation>
+    </message>
+    <message>
+        <source>Close the current window.</source>
+        <translation>Das aktuelle Fenster schließen.</translation>
+    </message>
+    <message>
+        <source>&amp;Close Document</source>
+        <translation>Dokument &amp;schließen</translation>
+    </message>
+    <message>
+        <source>Close the current document.</source>
+        <translation>Das aktuelle Dokument schließen.</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <comment>go back</comment>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Go back one step</source>
+        <translation>Einen Schritt zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <comment>go forward</comment>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>Go forward one step</source>
+        <translation>Einen Schritt vorwärts</translation>
+    </message>
+</context>
 </TS>
