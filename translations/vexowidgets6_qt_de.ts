@@ -230,4 +230,25 @@ So können Sie verschiedene Einstellungen ausprobieren.</translation>
         <translation>Einen Schritt vorwärts</translation>
     </message>
 </context>
+<context>
+    <name>VexoMessageWidget</name>
+    <message>
+        <source>&amp;Close</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Close message</source>
+        <comment>@info:tooltip</comment>
+        <translation>Nachricht schließen</translation>
+    </message>
+</context>
+<context>
+    <name>VexoSqueezedTextLabel</name>
+    <message>
+        <source>&amp;Copy Full Text</source>
+        <comment>@action:inmenu</comment>
+        <translation>Vollständigen Text &amp;kopieren</translation>
+    </message>
+</context>
 </TS>
