@@ -11,6 +11,7 @@
 #include <memory>
 
 class VexoDatePicker;
+class VexoDatePickerActionPrivate;
 class VexoDatePickerPopupPrivate;
 
 class VEXOWIDGETS_EXPORT VexoDatePickerPopup : public QMenu
@@ -68,8 +69,7 @@ protected:
 
 private:
     Q_DISABLE_COPY(VexoDatePickerAction)
-    QPointer<VexoDatePicker> m_picker;
-    QPointer<QWidget> m_originalParent;
+    std::unique_ptr<VexoDatePickerActionPrivate> const d;
 };
 
 #endif
