@@ -82,6 +82,8 @@ private Q_SLOTS:
     void rightPressOffersDeletableContextMenu();
     void wheelStepsWholeMonths_data();
     void wheelStepsWholeMonths();
+    void restDaysAndSundaysAreRed_data();
+    void restDaysAndSundaysAreRed();
     void hoverAndSelectionMarkTheirCells_data();
     void hoverAndSelectionMarkTheirCells();
 
@@ -364,6 +366,54 @@ void VexoDateTableTest::wheelStepsWholeMonths()
     QApplication::sendEvent(&table, &event);
     QVERIFY(event.isAccepted());
     QCOMPARE(table.date(), expected);
+}
+
+void VexoDateTableTest::restDaysAndSundaysAreRed_data()
+{
+    QTest::addColumn<QString>("localeName");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("red");
+
+    QTest::newRow("de_DE Monday heading") << "de_DE" << QDate(2024, 5, 15) << 0 << 0 << false;
+    QTest::newRow("de_DE Saturday heading") << "de_DE" << QDate(2024, 5, 15) << 0 << 5 << true;
+    QTest::newRow("de_DE Sunday heading") << "de_DE" << QDate(2024, 5, 15) << 0 << 6 << true;
+    // ar_EG weeks run from Saturday; Sunday works, Friday and Saturday rest.
+    QTest::newRow("ar_EG Saturday heading") << "ar_EG" << QDate(2024, 5, 15) << 0 << 0 << true;
+    QTest::newRow("ar_EG Sunday heading") << "ar_EG" << QDate(2024, 5, 15) << 0 << 1 << false;
+    QTest::newRow("ar_EG Friday heading") << "ar_EG" << QDate(2024, 5, 15) << 0 << 6 << true;
+    QTest::newRow("selected Sunday") << "de_DE" << QDate(2024, 5, 19) << 3 << 6 << true;
+    QTest::newRow("selected Wednesday") << "de_DE" << QDate(2024, 5, 22) << 4 << 2 << false;
+}
+
+void VexoDateTableTest::restDaysAndSundaysAreRed()
+{
+    QFETCH(QString, localeName);
+    QFETCH(QDate, date);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(bool, red);
+
+    VexoDateTable table;
+    const QLocale locale(localeName);
+    table.setLocale(locale);
+    table.setLayoutDirection(locale.textDirection());
+    table.resize(280, 210);
+    table.setDate(date);
+    QImage image(table.size(), QImage::Format_RGB32);
+    table.render(&image);
+
+    const QPoint centre = cellCentre(&table, row, column);
+    const QRect cell(centre - QPoint(18, 13), QSize(36, 26));
+    int redPixels = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            redPixels += pixel.red() > pixel.green() + 50 && pixel.red() > pixel.blue() + 50;
+        }
+    }
+    QCOMPARE(redPixels > 0, red);
 }
 
 void VexoDateTableTest::hoverAndSelectionMarkTheirCells_data()

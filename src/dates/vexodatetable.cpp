@@ -68,18 +68,11 @@ int VexoDateTablePrivate::leadIn() const
     return lead < 1 ? dayColumns : lead;
 }
 
+// The locale's working days need not be one run from first to last (ar_EG lists Sunday after
+// Thursday), so membership decides, not the span between the ends.
 bool VexoDateTablePrivate::isWorkingDay(int weekday) const
 {
-    const QList<Qt::DayOfWeek> weekdays = q->locale().weekdays();
-    if (weekdays.isEmpty()) {
-        return true;
-    }
-    const int first = weekdays.first();
-    const int last = weekdays.last();
-    if (first <= last) {
-        return first <= weekday && weekday <= last;
-    }
-    return weekday >= first || weekday <= last;
+    return q->locale().weekdays().contains(Qt::DayOfWeek(weekday));
 }
 
 void VexoDateTablePrivate::paintCell(QPainter *painter, int row, int column)
