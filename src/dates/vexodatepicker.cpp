@@ -3,6 +3,7 @@
 
 #include "vexodateformat_p.h"
 #include "vexodatesclock_p.h"
+#include "vexodatestep_p.h"
 #include "vexodatetable.h"
 #include "vexopopupframe.h"
 #include "vexowidgets_debug.h"
@@ -416,25 +417,25 @@ void VexoDatePicker::tableClickedSlot()
 
 void VexoDatePicker::monthForwardClicked()
 {
-    d->setTableDateOrBeep(d->table->date().addMonths(1));
+    d->setTableDateOrBeep(VexoDateStep::addMonths(d->table->date(), 1));
     d->table->setFocus();
 }
 
 void VexoDatePicker::monthBackwardClicked()
 {
-    d->setTableDateOrBeep(d->table->date().addMonths(-1));
+    d->setTableDateOrBeep(VexoDateStep::addMonths(d->table->date(), -1));
     d->table->setFocus();
 }
 
 void VexoDatePicker::yearForwardClicked()
 {
-    d->setTableDateOrBeep(d->table->date().addYears(1));
+    d->setTableDateOrBeep(VexoDateStep::addYears(d->table->date(), 1));
     d->table->setFocus();
 }
 
 void VexoDatePicker::yearBackwardClicked()
 {
-    d->setTableDateOrBeep(d->table->date().addYears(-1));
+    d->setTableDateOrBeep(VexoDateStep::addYears(d->table->date(), -1));
     d->table->setFocus();
 }
 

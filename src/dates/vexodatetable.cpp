@@ -1,6 +1,7 @@
 #include "vexodatetable.h"
 
 #include "vexodatesclock_p.h"
+#include "vexodatestep_p.h"
 
 #include <QAction>
 #include <QFontDatabase>
@@ -176,10 +177,10 @@ VexoDateTable::VexoDateTable(QWidget *parent)
     setAutoFillBackground(true);
 
     d->addNavigationAction("next", QKeySequence::Forward, [](const QDate &date) {
-        return date.addMonths(1);
+        return VexoDateStep::addMonths(date, 1);
     });
     d->addNavigationAction("prior", QKeySequence::Back, [](const QDate &date) {
-        return date.addMonths(-1);
+        return VexoDateStep::addMonths(date, -1);
     });
     d->addNavigationAction("beginMonth", QKeySequence::MoveToStartOfDocument, [](const QDate &date) {
         return QDate(date.year(), date.month(), 1);
@@ -360,7 +361,7 @@ void VexoDateTable::mousePressEvent(QMouseEvent *event)
 void VexoDateTable::wheelEvent(QWheelEvent *event)
 {
     const int months = -(event->angleDelta().y() / 120);
-    setDate(d->date.addMonths(months));
+    setDate(VexoDateStep::addMonths(d->date, months));
     event->accept();
 }
 
