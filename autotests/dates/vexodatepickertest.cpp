@@ -76,7 +76,8 @@ private Q_SLOTS:
     void monthMenuKeepsTheDayInTheMonth();
     void yearEntry_data();
     void yearEntry();
-    void pickerDeletedDuringYearEntry();
+    void deletionDuringYearEntry_data();
+    void deletionDuringYearEntry();
     void weekBoxListsIsoWeeks_data();
     void weekBoxListsIsoWeeks();
     void weekBoxChoosesSameWeekday();
@@ -213,6 +214,8 @@ void VexoDatePickerTest::yearEntry()
     auto *yearButton = child<QToolButton>(&picker, "yearButton");
     QString shownYear;
     bool closed = false;
+    // The entry opens from the event loop; the action queued behind it runs inside the entry's loop.
+    yearButton->setChecked(true);
     QTimer::singleShot(0, &picker, [&] {
         auto *selector = qobject_cast<VexoDatePickerPrivateYearSelector *>(QApplication::focusWidget());
         QVERIFY(selector);
@@ -229,7 +232,7 @@ void VexoDatePickerTest::yearEntry()
             QTest::keyClick(frame, Qt::Key_Escape);
         }
     });
-    yearButton->setChecked(true);
+    QTRY_VERIFY(!yearButton->isChecked());
     QCOMPARE(shownYear, start.toString(QStringLiteral("yyyy")));
     QCOMPARE(closed, accepted);
     QCOMPARE(picker.date(), expected);
@@ -238,16 +241,43 @@ void VexoDatePickerTest::yearEntry()
     QVERIFY(!picker.findChild<QWidget *>(QStringLiteral("yearPopup")));
 }
 
-void VexoDatePickerTest::pickerDeletedDuringYearEntry()
+void VexoDatePickerTest::deletionDuringYearEntry_data()
 {
+    QTest::addColumn<bool>("deletePicker");
+    QTest::newRow("frame deleted") << false;
+    QTest::newRow("picker deleted") << true;
+}
+
+void VexoDatePickerTest::deletionDuringYearEntry()
+{
+    QFETCH(bool, deletePicker);
+
     QPointer<VexoDatePicker> picker = new VexoDatePicker;
     picker->show();
     QVERIFY(QTest::qWaitForWindowExposed(picker));
-    QTimer::singleShot(0, picker, [picker] {
-        delete picker.data();
-    });
+    QPointer<QWidget> frame;
+    bool opened = false;
+    const QMetaObject::Connection watch =
+        connect(qApp, &QApplication::focusChanged, this, [&](QWidget *, QWidget *now) {
+            if (now && now->objectName() == QLatin1String("yearSelector") && !opened) {
+                opened = true;
+                frame = now->window();
+                QWidget *victim = deletePicker ? static_cast<QWidget *>(picker.data()) : frame.data();
+                QTimer::singleShot(0, victim, [victim] {
+                    delete victim;
+                });
+            }
+        });
     child<QToolButton>(picker, "yearButton")->setChecked(true);
-    QVERIFY(!picker);
+    QTRY_VERIFY(opened);
+    QTRY_VERIFY(!frame);
+    disconnect(watch);
+    QCOMPARE(picker.isNull(), deletePicker);
+    if (picker) {
+        QTRY_VERIFY(!child<QToolButton>(picker, "yearButton")->isChecked());
+        QCOMPARE(picker->date(), pinnedToday);
+        delete picker.data();
+    }
 }
 
 void VexoDatePickerTest::weekBoxListsIsoWeeks_data()

@@ -256,7 +256,9 @@ VexoDatePicker::VexoDatePicker(const QDate &date, QWidget *parent)
     connect(d->weekBox, &QComboBox::activated, this, &VexoDatePicker::weekSelected);
     connect(d->todayButton, &QToolButton::clicked, this, &VexoDatePicker::todayButtonClicked);
     connect(d->monthButton, &QToolButton::clicked, this, &VexoDatePicker::selectMonthClicked);
-    connect(d->yearButton, &QToolButton::toggled, this, &VexoDatePicker::selectYearClicked);
+    // Queued, so that the year entry's local loop never runs inside the button's own signal: a picker
+    // deleted meanwhile would leave the button code running on a dead object.
+    connect(d->yearButton, &QToolButton::toggled, this, &VexoDatePicker::selectYearClicked, Qt::QueuedConnection);
     connect(d->lineEdit, &QLineEdit::returnPressed, this, &VexoDatePicker::lineEnterPressed);
 
     topLayout->addWidget(d->table);
@@ -378,6 +380,15 @@ bool VexoDatePicker::eventFilter(QObject *watched, QEvent *event)
             QApplication::sendEvent(d->table, keyEvent);
             d->table->setFocus();
             return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // The line edit keeps Return to itself while its validator has no date, so the beep for
+            // unreadable text comes from here.
+            if (!d->lineEdit->hasAcceptableInput()) {
+                lineEnterPressed();
+                return true;
+            }
+            break;
         default:
             break;
         }
