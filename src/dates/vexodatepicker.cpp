@@ -9,6 +9,7 @@
 #include "vexowidgets_debug.h"
 
 #include <QApplication>
+#include <QCalendar>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QHash>
@@ -182,7 +183,7 @@ void VexoDatePickerPrivate::fillWeeks(const QDate &date)
     weekBox->clear();
     const int year = date.year();
     QDate day(year, 1, 1);
-    const QDate last = QDate(year + 1, 1, 1).addDays(-1);
+    const QDate last(year, 12, QDate(year, 12, 1).daysInMonth());
     while (day.isValid() && day <= last) {
         int weekYear = 0;
         const int week = day.weekNumber(&weekYear);
@@ -504,7 +505,7 @@ void VexoDatePicker::selectMonthClicked()
     d->table->setFocus();
 
     QMenu menu(d->monthButton);
-    const int months = QDate(date.year() + 1, 1, 1).addDays(-1).month();
+    const int months = QCalendar().monthsInYear(date.year());
     QAction *current = nullptr;
     for (int month = 1; month <= months; ++month) {
         QAction *action = menu.addAction(locale().standaloneMonthName(month, QLocale::LongFormat));
