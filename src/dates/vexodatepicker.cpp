@@ -355,7 +355,10 @@ void VexoDatePicker::setCloseButton(bool enable)
         d->navigationLayout->addWidget(d->closeButton);
         d->closeButton->setToolTip(QCoreApplication::translate("VexoDatePicker", "Close", "@action:button"));
         d->closeButton->setIcon(themeIcon(this, QStringLiteral("window-close")));
-        connect(d->closeButton, &QToolButton::clicked, window(), &QWidget::close);
+        // The window is looked up at the click: a picker lent to a menu has moved since.
+        connect(d->closeButton, &QToolButton::clicked, this, [this] {
+            window()->close();
+        });
     } else {
         delete d->closeButton;
         d->closeButton = nullptr;
