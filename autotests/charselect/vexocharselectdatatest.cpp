@@ -8,6 +8,7 @@
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QTranslator>
 #include <QtEndian>
 
 #include <algorithm>
@@ -115,6 +116,7 @@ private Q_SLOTS:
     void codeText();
     void splitIntoWords_data();
     void splitIntoWords();
+    void germanTextsAgree();
     void searchMatchesBruteForce_data();
     void searchMatchesBruteForce();
     void searchFindsReferrersByCode();
@@ -573,6 +575,30 @@ void VexoCharSelectDataTest::splitIntoWords()
     QFETCH(QString, text);
     QFETCH(QStringList, words);
     QCOMPARE(VexoCharSelectData::splitIntoWords(text), words);
+}
+
+void VexoCharSelectDataTest::germanTextsAgree()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(VEXO_GERMAN_CATALOGUE)));
+    QCoreApplication::installTranslator(&german);
+    const QStringList titles = m_data->sectionTitles();
+    const bool combining = m_data->isCombiningCharacter(0x301);
+    const QString sectionOfMark = m_data->sectionTitleOf(0x301);
+    const QString all = m_data->sectionTitle(0);
+    const QString privateUse = m_data->characterName(0xE000);
+    const QString category = VexoCharSelectData::categoryLabel(QChar::Letter_Uppercase);
+    QCoreApplication::removeTranslator(&german);
+
+    QCOMPARE(titles.at(0), QStringLiteral("Alle"));
+    QCOMPARE(titles.at(1), QStringLiteral("Europ\u00E4ische Schriften"));
+    // Section names are translated under two markers; they must read the same in the combo box and
+    // in the details, and the combining test compares one with the other.
+    QCOMPARE(all, titles.at(0));
+    QCOMPARE(sectionOfMark, titles.at(13));
+    QVERIFY(combining);
+    QCOMPARE(privateUse, QStringLiteral("<Privat genutzt>"));
+    QCOMPARE(category, QStringLiteral("Buchstabe, Gro\u00DFbuchstabe"));
 }
 
 QList<uint> VexoCharSelectDataTest::bruteForceSearch(const QStringList &words) const
