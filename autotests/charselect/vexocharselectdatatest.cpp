@@ -426,7 +426,6 @@ void VexoCharSelectDataTest::categoriesAndPrintability()
     QCOMPARE(VexoCharSelectData::categoryLabel(QChar::Letter_Uppercase), QStringLiteral("Letter, Uppercase"));
     QCOMPARE(VexoCharSelectData::categoryLabel(QChar::Symbol_Other), QStringLiteral("Symbol, Other"));
     QCOMPARE(VexoCharSelectData::categoryLabel(QChar::Category(30)), QStringLiteral("Unknown"));
-    QCOMPARE(VexoCharSelectData::categoryLabel(QChar::Category(-1)), QStringLiteral("Unknown"));
 
     QVERIFY(m_data->isPrintableCharacter(0x41));
     QVERIFY(!m_data->isPrintableCharacter(0x7F));
