@@ -18,5 +18,6 @@ QList<GalleryPage> galleryPages();
 
 QWidget *createGuiItemsPage();
 QWidget *createMessagesPage();
+QWidget *createDatesPage();
 
 #endif

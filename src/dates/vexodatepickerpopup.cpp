@@ -1,0 +1,213 @@
+#include "vexodatepickerpopup.h"
+
+#include "vexodatepicker.h"
+#include "vexodatesclock_p.h"
+
+#include <QCoreApplication>
+
+#include <QPointer>
+
+class VexoDatePickerActionPrivate
+{
+public:
+    QPointer<VexoDatePicker> picker;
+    QPointer<QWidget> originalParent;
+};
+
+/*!
+    Shows picker as a menu entry. The action lends the picker to each menu that shows it and hands it
+    back to its original parent afterwards; it never makes or deletes a picker itself.
+*/
+VexoDatePickerAction::VexoDatePickerAction(VexoDatePicker *picker, QObject *parent)
+    : QWidgetAction(parent)
+    , d(std::make_unique<VexoDatePickerActionPrivate>())
+{
+    d->picker = picker;
+    d->originalParent = picker ? picker->parentWidget() : nullptr;
+}
+
+VexoDatePickerAction::~VexoDatePickerAction() = default;
+
+QWidget *VexoDatePickerAction::createWidget(QWidget *parent)
+{
+    if (d->picker) {
+        d->picker->setParent(parent);
+    }
+    return d->picker;
+}
+
+void VexoDatePickerAction::deleteWidget(QWidget *widget)
+{
+    if (widget && widget == d->picker) {
+        d->picker->setParent(d->originalParent);
+    }
+}
+
+class VexoDatePickerPopupPrivate
+{
+public:
+    explicit VexoDatePickerPopupPrivate(VexoDatePickerPopup *owner, VexoDatePickerPopup::Modes initialModes)
+        : q(owner)
+        , modes(initialModes)
+    {
+    }
+
+    void rebuild();
+    void addEntry(const QString &text, const QDate &date);
+    void dateChosen(const QDate &date);
+
+    QDate minimumDate;
+    QDate maximumDate;
+    VexoDatePickerPopup *const q;
+    VexoDatePicker *const picker = new VexoDatePicker(q);
+    VexoDatePickerPopup::Modes modes;
+    QMap<QDate, QString> dateMap;
+};
+
+void VexoDatePickerPopupPrivate::addEntry(const QString &text, const QDate &date)
+{
+    if (date.isValid()
+        && ((minimumDate.isValid() && date < minimumDate) || (maximumDate.isValid() && date > maximumDate))) {
+        return;
+    }
+    auto *action = new QAction(text, q);
+    action->setData(date);
+    QObject::connect(action, &QAction::triggered, q, [this, action] {
+        Q_EMIT q->dateChanged(action->data().toDate());
+    });
+    q->addAction(action);
+}
+
+void VexoDatePickerPopupPrivate::rebuild()
+{
+    q->clear();
+    // Cleared actions do not give the picker back at once; a picker left visible would sit over
+    // whatever the menu shows now.
+    picker->hide();
+
+    if (modes & VexoDatePickerPopup::DatePickerEntry) {
+        q->addAction(new VexoDatePickerAction(picker, q));
+        if (modes & (VexoDatePickerPopup::NoDateEntry | VexoDatePickerPopup::WordEntries)) {
+            q->addSeparator();
+        }
+    }
+
+    if (modes & VexoDatePickerPopup::WordEntries) {
+        if (!dateMap.isEmpty()) {
+            for (auto it = dateMap.cbegin(); it != dateMap.cend(); ++it) {
+                if (it.value().toLower() == QLatin1String("separator")) {
+                    q->addSeparator();
+                } else if (it.value().isEmpty()) {
+                    addEntry(QLocale().toString(it.key(), QLocale::LongFormat), it.key());
+                } else {
+                    addEntry(it.value(), it.key());
+                }
+            }
+        } else {
+            const QDate today = VexoDatesClock::currentDate();
+            addEntry(QCoreApplication::translate("VexoDatePickerPopup", "Next Year", "@option next year"), today.addYears(1));
+            addEntry(QCoreApplication::translate("VexoDatePickerPopup", "Next Month", "@option next month"), today.addMonths(1));
+            addEntry(QCoreApplication::translate("VexoDatePickerPopup", "Next Week", "@option next week"), today.addDays(7));
+            addEntry(QCoreApplication::translate("VexoDatePickerPopup", "Tomorrow", "@option tomorrow"), today.addDays(1));
+            addEntry(QCoreApplication::translate("VexoDatePickerPopup", "Today", "@option today"), today);
+            addEntry(QCoreApplication::translate("VexoDatePickerPopup", "Yesterday", "@option yesterday"), today.addDays(-1));
+            addEntry(QCoreApplication::translate("VexoDatePickerPopup", "Last Week", "@option last week"), today.addDays(-7));
+            addEntry(QCoreApplication::translate("VexoDatePickerPopup", "Last Month", "@option last month"), today.addMonths(-1));
+            addEntry(QCoreApplication::translate("VexoDatePickerPopup", "Last Year", "@option last year"), today.addYears(-1));
+        }
+        if (modes & VexoDatePickerPopup::NoDateEntry) {
+            q->addSeparator();
+        }
+    }
+
+    if (modes & VexoDatePickerPopup::NoDateEntry) {
+        addEntry(QCoreApplication::translate("VexoDatePickerPopup", "No Date", "@option do not specify a date"), QDate());
+    }
+}
+
+void VexoDatePickerPopupPrivate::dateChosen(const QDate &date)
+{
+    Q_EMIT q->dateChanged(date);
+    q->hide();
+}
+
+/*!
+    A menu offering a date through an embedded date picker, word entries relative to today (or the
+    application's date map) and a "No Date" entry, as modes choose. It is rebuilt at every showing, so
+    word entries always count from the current day. Whatever the user picks arrives as one
+    dateChanged; the date is invalid for "No Date".
+*/
+VexoDatePickerPopup::VexoDatePickerPopup(Modes modes, QDate date, QWidget *parent)
+    : QMenu(parent)
+    , d(std::make_unique<VexoDatePickerPopupPrivate>(this, modes))
+{
+    d->picker->setCloseButton(false);
+    connect(d->picker, &VexoDatePicker::dateEntered, this, [this](const QDate &chosen) {
+        d->dateChosen(chosen);
+    });
+    connect(d->picker, &VexoDatePicker::dateSelected, this, [this](const QDate &chosen) {
+        d->dateChosen(chosen);
+    });
+    d->picker->setDate(date);
+    d->picker->hide();
+    connect(this, &QMenu::aboutToShow, this, [this] {
+        d->rebuild();
+    });
+}
+
+VexoDatePickerPopup::~VexoDatePickerPopup() = default;
+
+VexoDatePicker *VexoDatePickerPopup::datePicker() const
+{
+    return d->picker;
+}
+
+/*!
+    Shows date in the embedded picker; returns false and keeps the picker's date for an invalid date.
+*/
+bool VexoDatePickerPopup::setDate(QDate date)
+{
+    return d->picker->setDate(date);
+}
+
+VexoDatePickerPopup::Modes VexoDatePickerPopup::modes() const
+{
+    return d->modes;
+}
+
+/*!
+    Takes effect at the next showing.
+*/
+void VexoDatePickerPopup::setModes(Modes modes)
+{
+    d->modes = modes;
+}
+
+/*!
+    Bounds the word and date-map entries: those outside are left out at the next showing. Either date
+    may be invalid, for no bound on that side. An inverted range is refused with false.
+*/
+bool VexoDatePickerPopup::setDateRange(const QDate &minDate, const QDate &maxDate)
+{
+    if (minDate.isValid() && maxDate.isValid() && maxDate < minDate) {
+        return false;
+    }
+    d->minimumDate = minDate;
+    d->maximumDate = maxDate;
+    return true;
+}
+
+QMap<QDate, QString> VexoDatePickerPopup::dateMap() const
+{
+    return d->dateMap;
+}
+
+/*!
+    Entries of the application's own in place of the standard words: each date with its text, a text
+    "separator" (any case) for a separator, an empty text for the date written out in full. An empty
+    map brings the standard words back.
+*/
+void VexoDatePickerPopup::setDateMap(const QMap<QDate, QString> &dateMap)
+{
+    d->dateMap = dateMap;
+}

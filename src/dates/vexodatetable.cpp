@@ -1,0 +1,424 @@
+#include "vexodatetable.h"
+
+#include "vexodatesclock_p.h"
+#include "vexodatestep_p.h"
+
+#include <QAction>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+
+#include <cmath>
+#include <functional>
+
+class VexoDateTablePrivate
+{
+public:
+    explicit VexoDateTablePrivate(VexoDateTable *owner)
+        : q(owner)
+    {
+    }
+
+    void setDateFields(const QDate &newDate);
+    void addNavigationAction(const char *name, QKeySequence::StandardKey key,
+                             const std::function<QDate(const QDate &)> &step);
+    int leadIn() const;
+    bool isWorkingDay(int weekday) const;
+    void paintCell(QPainter *painter, int row, int column);
+
+    VexoDateTable *const q;
+    QDate date = VexoDatesClock::currentDate();
+    int firstWeekdayOfMonth = QDate(date.year(), date.month(), 1).dayOfWeek();
+    int daysInMonth = date.daysInMonth();
+    QSizeF largestCell = QSizeF(0, 0);
+    int weekRows = 7;
+    int dayColumns = 7;
+    bool popupMenuEnabled = false;
+    int hoveredCell = -1;
+};
+
+void VexoDateTablePrivate::setDateFields(const QDate &newDate)
+{
+    date = newDate;
+    firstWeekdayOfMonth = QDate(date.year(), date.month(), 1).dayOfWeek();
+    daysInMonth = date.daysInMonth();
+}
+
+void VexoDateTablePrivate::addNavigationAction(const char *name, QKeySequence::StandardKey key,
+                                               const std::function<QDate(const QDate &)> &step)
+{
+    auto *action = new QAction(q);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcuts(QKeySequence::keyBindings(key));
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(action, &QAction::triggered, q, [this, step] {
+        q->setDate(step(date));
+    });
+    q->addAction(action);
+}
+
+// Days of the previous month before day 1; always at least one, so the first row never starts a month.
+int VexoDateTablePrivate::leadIn() const
+{
+    const int firstDayOfWeek = q->locale().firstDayOfWeek();
+    const int lead = (firstWeekdayOfMonth - firstDayOfWeek + dayColumns) % dayColumns;
+    return lead < 1 ? dayColumns : lead;
+}
+
+// The locale's working days need not be one run from first to last (ar_EG lists Sunday after
+// Thursday), so membership decides, not the span between the ends.
+bool VexoDateTablePrivate::isWorkingDay(int weekday) const
+{
+    return q->locale().weekdays().contains(Qt::DayOfWeek(weekday));
+}
+
+void VexoDateTablePrivate::paintCell(QPainter *painter, int row, int column)
+{
+    const double cellWidth = double(q->width()) / dayColumns;
+    const double cellHeight = double(q->height()) / weekRows;
+    QRectF cell(0, 0, cellWidth - 1, cellHeight - 1);
+    const double w = cell.width();
+    const double h = cell.height();
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QString text;
+    QColor textColor;
+    QColor background;
+    const QPalette palette = q->palette();
+    const QColor roleBackground = palette.color(q->backgroundRole());
+
+    int weekday = column + q->locale().firstDayOfWeek();
+    if (weekday > dayColumns) {
+        weekday -= dayColumns;
+    }
+
+    int index = -1;
+    if (row == 0) {
+        textColor = isWorkingDay(weekday) ? palette.color(QPalette::WindowText) : QColor(Qt::darkRed);
+        background = palette.color(QPalette::Window);
+        font.setWeight(QFont::Bold);
+        text = q->locale().dayName(weekday, QLocale::ShortFormat);
+        painter->setPen(background);
+        painter->setBrush(background);
+        painter->drawRect(cell);
+    } else {
+        index = column + dayColumns * (row - 1);
+        const QDate cellDate = q->dateForCellIndex(index);
+        if (cellDate.isValid()) {
+            text = q->locale().toString(cellDate.day());
+        }
+        if (cellDate.isValid() && cellDate.month() == date.month()) {
+            background = roleBackground;
+            textColor = palette.color(q->foregroundRole());
+            if (cellDate == VexoDatesClock::currentDate()) {
+                font.setWeight(QFont::Bold);
+                textColor = palette.color(QPalette::LinkVisited);
+            }
+            if (cellDate == date) {
+                background = palette.color(QPalette::Highlight);
+                textColor = palette.color(QPalette::HighlightedText);
+            }
+            if (cellDate.dayOfWeek() == Qt::Sunday) {
+                textColor = Qt::darkRed;
+            }
+        } else {
+            background = roleBackground;
+            textColor = palette.color(QPalette::Disabled, QPalette::Text);
+        }
+
+        const bool marked = background != roleBackground;
+        if (marked || index == hoveredCell) {
+            QStyleOptionViewItem option;
+            option.initFrom(q);
+            option.rect = cell.toRect();
+            if (marked) {
+                option.palette.setBrush(QPalette::Highlight, background);
+                option.state |= QStyle::State_Selected;
+            }
+            if (index == hoveredCell && (option.state & QStyle::State_Enabled)) {
+                option.state |= QStyle::State_MouseOver;
+            } else {
+                option.state &= ~QStyle::State_MouseOver;
+            }
+            option.showDecorationSelected = true;
+            option.viewItemPosition = QStyleOptionViewItem::OnlyOne;
+            q->style()->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, q);
+        }
+    }
+
+    painter->setPen(textColor);
+    painter->setFont(font);
+    painter->drawText(cell, Qt::AlignCenter, text, &cell);
+
+    if (row == 0) {
+        painter->setPen(palette.color(q->foregroundRole()));
+        painter->drawLine(QPointF(0, h), QPointF(w, h));
+    }
+
+    largestCell.setWidth(qMax(largestCell.width(), cell.width()));
+    largestCell.setHeight(qMax(largestCell.height(), cell.height()));
+}
+
+/*!
+    The month grid of the date picker: one month of the current date under a row of weekday names,
+    with today in bold and the current date highlighted. It knows no valid range: its owner checks
+    the dates it wants to allow. Starts on today's date.
+*/
+VexoDateTable::VexoDateTable(QWidget *parent)
+    : QWidget(parent)
+    , d(std::make_unique<VexoDateTablePrivate>(this))
+{
+    setFontSize(10);
+    setFocusPolicy(Qt::StrongFocus);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+
+    d->addNavigationAction("next", QKeySequence::Forward, [](const QDate &date) {
+        return VexoDateStep::addMonths(date, 1);
+    });
+    d->addNavigationAction("prior", QKeySequence::Back, [](const QDate &date) {
+        return VexoDateStep::addMonths(date, -1);
+    });
+    d->addNavigationAction("beginMonth", QKeySequence::MoveToStartOfDocument, [](const QDate &date) {
+        return QDate(date.year(), date.month(), 1);
+    });
+    d->addNavigationAction("endMonth", QKeySequence::MoveToEndOfDocument, [](const QDate &date) {
+        return QDate(date.year(), date.month(), date.daysInMonth());
+    });
+    // The week jumps go to Monday and Sunday whatever the locale's week: they follow the ISO week.
+    d->addNavigationAction("beginWeek", QKeySequence::MoveToStartOfLine, [](const QDate &date) {
+        return date.addDays(1 - date.dayOfWeek());
+    });
+    d->addNavigationAction("endWeek", QKeySequence::MoveToEndOfLine, [](const QDate &date) {
+        return date.addDays(7 - date.dayOfWeek());
+    });
+
+    setAttribute(Qt::WA_Hover);
+    setDate(VexoDatesClock::currentDate());
+}
+
+VexoDateTable::~VexoDateTable() = default;
+
+const QDate &VexoDateTable::date() const
+{
+    return d->date;
+}
+
+/*!
+    Makes date the current date and emits dateChanged. Returns false and keeps the current date for an
+    invalid date; returns true without a signal when date is already current.
+*/
+bool VexoDateTable::setDate(const QDate &date)
+{
+    if (!date.isValid()) {
+        return false;
+    }
+    if (date == d->date) {
+        return true;
+    }
+    d->setDateFields(date);
+    Q_EMIT dateChanged(date);
+    update();
+    return true;
+}
+
+bool VexoDateTable::popupMenuEnabled() const
+{
+    return d->popupMenuEnabled;
+}
+
+/*!
+    With enable, a right press on a day offers a context menu; aboutToShowContextMenu lets the owner
+    fill it.
+*/
+void VexoDateTable::setPopupMenuEnabled(bool enable)
+{
+    d->popupMenuEnabled = enable;
+}
+
+/*!
+    Measures the cells for the size hint from the widget's font. The size itself does not change the
+    painting, which always uses the system's general font.
+*/
+void VexoDateTable::setFontSize(int size)
+{
+    Q_UNUSED(size)
+    const QFontMetricsF metrics(font());
+    d->largestCell = QSizeF(0, 0);
+    for (int day = 1; day <= 7; ++day) {
+        const QRectF rect = metrics.boundingRect(locale().dayName(day, QLocale::ShortFormat));
+        d->largestCell.setWidth(qMax(d->largestCell.width(), rect.width()));
+        d->largestCell.setHeight(qMax(d->largestCell.height(), rect.height()));
+    }
+    const QRectF digits = metrics.boundingRect(QStringLiteral("88"));
+    d->largestCell.setWidth(qMax(d->largestCell.width() + 2, digits.width()));
+    d->largestCell.setHeight(qMax(d->largestCell.height() + 4, digits.height()));
+}
+
+QSize VexoDateTable::sizeHint() const
+{
+    if (d->largestCell.width() > 0 && d->largestCell.height() > 0) {
+        return QSize(qRound(d->largestCell.width() * d->dayColumns),
+                     d->weekRows * qRound(d->largestCell.height() + 2));
+    }
+    return QSize(-1, -1);
+}
+
+/*!
+    The date shown in day cell index (0 to 41, from the top left in the reading direction).
+*/
+QDate VexoDateTable::dateForCellIndex(int index) const
+{
+    return QDate(d->date.year(), d->date.month(), 1).addDays(index - d->leadIn());
+}
+
+bool VexoDateTable::event(QEvent *event)
+{
+    int hovered = d->hoveredCell;
+    if (event->type() == QEvent::HoverMove && width() > 0 && height() > 0) {
+        const QPointF pos = static_cast<QHoverEvent *>(event)->position();
+        const int row = int(pos.y() * d->weekRows / height());
+        int column = int(pos.x() * d->dayColumns / width());
+        if (layoutDirection() == Qt::RightToLeft) {
+            column = int(d->dayColumns - pos.x() * d->dayColumns / width() - 1);
+        }
+        hovered = row <= 0 ? -1 : column + d->dayColumns * (row - 1);
+    } else if (event->type() == QEvent::HoverLeave) {
+        hovered = -1;
+    } else if (event->type() == QEvent::LocaleChange) {
+        // Day names and the first day of the week come from the locale.
+        setFontSize(10);
+        updateGeometry();
+        update();
+    }
+    if (hovered != d->hoveredCell) {
+        d->hoveredCell = hovered;
+        update();
+    }
+    return QWidget::event(event);
+}
+
+void VexoDateTable::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRect rect = event->rect();
+    const double cellWidth = double(width()) / d->dayColumns;
+    const double cellHeight = double(height()) / d->weekRows;
+    const int leftColumn = int(std::floor(rect.left() / cellWidth));
+    const int rightColumn = qMin(int(std::ceil(rect.right() / cellWidth)), d->dayColumns - 1);
+    const int topRow = int(std::floor(rect.top() / cellHeight));
+    const int bottomRow = qMin(int(std::ceil(rect.bottom() / cellHeight)), d->weekRows - 1);
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const QSizeF largestBefore = d->largestCell;
+
+    if (rightToLeft) {
+        painter.translate((d->dayColumns - leftColumn - 1) * cellWidth, topRow * cellHeight);
+    } else {
+        painter.translate(leftColumn * cellWidth, topRow * cellHeight);
+    }
+    for (int column = leftColumn; column <= rightColumn; ++column) {
+        for (int row = topRow; row <= bottomRow; ++row) {
+            d->paintCell(&painter, row, column);
+            painter.translate(0, cellHeight);
+        }
+        painter.translate(rightToLeft ? -cellWidth : cellWidth, -(bottomRow - topRow + 1) * cellHeight);
+    }
+    // Bold headings and long day names can outgrow what the font metrics promised; let the layout
+    // know that the hint grew.
+    if (d->largestCell != largestBefore) {
+        updateGeometry();
+    }
+}
+
+void VexoDateTable::mousePressEvent(QMouseEvent *event)
+{
+    if (event->type() != QEvent::MouseButtonPress) {
+        return;
+    }
+    if (!isEnabled()) {
+        VexoDatesClock::beep();
+        return;
+    }
+    if (width() <= 0 || height() <= 0) {
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    const int row = (pos.y() * d->weekRows) / height();
+    int column = (pos.x() * d->dayColumns) / width();
+    if (layoutDirection() == Qt::RightToLeft) {
+        column = d->dayColumns - 1 - column;
+    }
+    if (row < 1 || column < 0) {
+        return;
+    }
+    const QDate clicked = dateForCellIndex(d->dayColumns * (row - 1) + column);
+    setDate(clicked);
+    update();
+    Q_EMIT tableClicked();
+
+    if (event->button() == Qt::RightButton && d->popupMenuEnabled) {
+        auto *menu = new QMenu;
+        // The menu belongs to nobody once shown; hiding it is the end of its life.
+        connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+        menu->addSection(locale().toString(d->date, QLocale::LongFormat));
+        Q_EMIT aboutToShowContextMenu(menu, clicked);
+        menu->popup(event->globalPosition().toPoint());
+    }
+}
+
+void VexoDateTable::wheelEvent(QWheelEvent *event)
+{
+    const int months = -(event->angleDelta().y() / 120);
+    setDate(VexoDateStep::addMonths(d->date, months));
+    event->accept();
+}
+
+void VexoDateTable::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+        setDate(d->date.addDays(-d->dayColumns));
+        break;
+    case Qt::Key_Down:
+        setDate(d->date.addDays(d->dayColumns));
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Minus:
+        setDate(d->date.addDays(-1));
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Plus:
+        setDate(d->date.addDays(1));
+        break;
+    case Qt::Key_N:
+        setDate(VexoDatesClock::currentDate());
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Q_EMIT tableClicked();
+        break;
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+        break;
+    default:
+        if (!event->modifiers()) {
+            VexoDatesClock::beep();
+        }
+        break;
+    }
+}
+
+void VexoDateTable::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+}
+
+void VexoDateTable::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+}

@@ -1,0 +1,156 @@
+#include "vexopopupframe.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScreen>
+
+class VexoPopupFramePrivate
+{
+public:
+    // Qt hides a pop-up when the user clicks outside it; seeing that hide ends a running exec.
+    class OutsideClickCatcher : public QObject
+    {
+    public:
+        explicit OutsideClickCatcher(VexoPopupFrame *frame)
+            : m_frame(frame)
+        {
+            frame->installEventFilter(this);
+        }
+
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (watched == m_frame && event->type() == QEvent::Hide) {
+                Q_EMIT m_frame->leaveModality();
+            }
+            return false;
+        }
+
+    private:
+        VexoPopupFrame *const m_frame;
+    };
+
+    explicit VexoPopupFramePrivate(VexoPopupFrame *owner)
+        : q(owner)
+    {
+    }
+
+    VexoPopupFrame *const q;
+    int result = 0;
+    QPointer<QWidget> mainWidget;
+    std::unique_ptr<OutsideClickCatcher> const outsideClickCatcher = std::make_unique<OutsideClickCatcher>(q);
+};
+
+/*!
+    A framed pop-up window around one main widget, shown at a screen position and optionally run in a
+    local event loop until it is closed. A click outside it or Escape ends the loop with result 0.
+*/
+VexoPopupFrame::VexoPopupFrame(QWidget *parent)
+    : QFrame(parent, Qt::Popup)
+    , d(std::make_unique<VexoPopupFramePrivate>(this))
+{
+    setFrameStyle(QFrame::Box | QFrame::Raised);
+    setMidLineWidth(2);
+}
+
+VexoPopupFrame::~VexoPopupFrame() = default;
+
+/*!
+    Shows widget inside the frame, which takes its size plus the border. The frame does not take
+    ownership: make widget a child of the frame so that it goes with it.
+*/
+void VexoPopupFrame::setMainWidget(QWidget *widget)
+{
+    d->mainWidget = widget;
+    if (widget) {
+        resize(widget->width() + 2 * frameWidth(), widget->height() + 2 * frameWidth());
+    }
+}
+
+/*!
+    Shows the frame at pos, moved as little as needed to keep it on the screen under pos, and gives
+    the main widget the keyboard focus. Without a main widget the frame shows empty.
+*/
+void VexoPopupFrame::popup(const QPoint &pos)
+{
+    QPoint target = pos;
+    if (const QScreen *screen = QGuiApplication::screenAt(pos)) {
+        const QRect area = screen->geometry();
+        if (target.x() + width() > area.x() + area.width()) {
+            target.setX(area.x() + area.width() - width());
+        }
+        if (target.y() + height() > area.y() + area.height()) {
+            target.setY(area.y() + area.height() - height());
+        }
+        // Last, so that a frame larger than the screen keeps its top left corner visible.
+        target.setX(qMax(target.x(), area.x()));
+        target.setY(qMax(target.y(), area.y()));
+    }
+    move(target);
+    show();
+    if (d->mainWidget) {
+        d->mainWidget->setFocus();
+    }
+}
+
+/*!
+    Pops up at pos and returns once the frame is closed: the value given to close(int), or 0 for
+    Escape, a click outside, or the frame being deleted meanwhile (then the caller's pointer to the
+    frame is dangling; guard it with a QPointer).
+*/
+int VexoPopupFrame::exec(const QPoint &pos)
+{
+    popup(pos);
+    repaint();
+    d->result = 0;
+
+    const QPointer<VexoPopupFrame> self(this);
+    QEventLoop loop;
+    connect(this, &VexoPopupFrame::leaveModality, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (!self) {
+        return 0;
+    }
+    hide();
+    return d->result;
+}
+
+int VexoPopupFrame::exec(int x, int y)
+{
+    return exec(QPoint(x, y));
+}
+
+/*!
+    Ends a running exec with result r. Does not hide the frame: exec does once its loop is over.
+*/
+void VexoPopupFrame::close(int r)
+{
+    d->result = r;
+    Q_EMIT leaveModality();
+}
+
+void VexoPopupFrame::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        d->result = 0;
+        Q_EMIT leaveModality();
+    }
+    // Every key stops here: a pop-up must not leak typing to the window beneath it.
+    event->accept();
+}
+
+void VexoPopupFrame::resizeEvent(QResizeEvent *event)
+{
+    Q_UNUSED(event)
+    if (d->mainWidget) {
+        const int border = frameWidth();
+        d->mainWidget->setGeometry(border, border, width() - 2 * border, height() - 2 * border);
+    }
+}
+
+void VexoPopupFrame::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+}
