@@ -642,6 +642,19 @@ private Q_SLOTS:
         QVERIFY(!guard);
     }
 
+    void languageChangeWhileTheNotifierLoadsKeepsTheButtonTexts()
+    {
+        setNotifyInterface(nullptr);
+        auto *dialog = new QDialog;
+        auto *buttonBox = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No, dialog);
+        buttonBox->button(QDialogButtonBox::Yes)->setText(QStringLiteral("Keep"));
+        QCoreApplication::postEvent(buttonBox, new QEvent(QEvent::LanguageChange));
+        createVexoMessageBox(dialog, buttonBox, QMessageBox::Question, QStringLiteral("Text"), {}, QString(), nullptr,
+                             SkipExec);
+        QCOMPARE(buttonBox->button(QDialogButtonBox::Yes)->text(), QStringLiteral("Keep"));
+        delete dialog;
+    }
+
     void notificationCarriesTextItemsAndWindow()
     {
         RecordingNotifier notifier;
