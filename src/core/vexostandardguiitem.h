@@ -18,7 +18,8 @@ namespace VexoStandardGuiItem
 {
 Q_NAMESPACE_EXPORT(VEXOWIDGETS_EXPORT)
 
-enum StandardItem {
+// A fixed underlying type keeps values outside the list (guiItem(32)) well-defined.
+enum StandardItem : int {
     None = 0,
     Ok,
     Cancel,
