@@ -1,0 +1,249 @@
+#include "vexocharselecttable_p.h"
+
+#include "vexocharselectdata_p.h"
+#include "vexocharselectitemmodel_p.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QTimer>
+
+class VexoCharSelectTablePrivate
+{
+public:
+    explicit VexoCharSelectTablePrivate(VexoCharSelectTable *table)
+        : q(table)
+    {
+    }
+
+    void updateCellSizes();
+    int widestGlyph();
+
+    VexoCharSelectTable *const q;
+    QFont cellFont;
+    QPointer<VexoCharSelectItemModel> model;
+    QList<uint> codePoints;
+    uint focusedCodePoint = 0;
+    // A resize only changes the column count, not the glyphs; measuring a large block again on every
+    // step of a window resize would make the resize stutter.
+    int widestGlyphCache = -1;
+};
+
+// The widest glyph among the printable characters of the list, in the cell font.
+int VexoCharSelectTablePrivate::widestGlyph()
+{
+    if (widestGlyphCache >= 0) {
+        return widestGlyphCache;
+    }
+    VexoCharSelectData *db = VexoCharSelectData::instance();
+    const QFontMetrics metrics(cellFont);
+    int widest = 0;
+    for (const uint c : std::as_const(codePoints)) {
+        if (db->isPrintableCharacter(c)) {
+            const QString glyph = QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+            widest = qMax(widest, metrics.boundingRect(glyph).width());
+        }
+    }
+    widestGlyphCache = widest;
+    return widest;
+}
+
+void VexoCharSelectTablePrivate::updateCellSizes()
+{
+    if (!model) {
+        return;
+    }
+    const int viewportWidth = q->viewport()->width();
+    const QFontMetrics metrics(cellFont);
+    const int margin = q->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, q) + 1;
+    const int cellWidth = qMax(widestGlyph(), qMax(2 * metrics.xHeight(), metrics.height())) + 2 * margin;
+    const int columns = qMax(1, viewportWidth / cellWidth);
+    model->setColumns(columns);
+
+    const uint focused = focusedCodePoint;
+    const int rows = model->rowCount();
+
+    // The columns share the viewport exactly; the remainder goes one pixel each to the first columns.
+    q->setUpdatesEnabled(false);
+    QHeaderView *horizontal = q->horizontalHeader();
+    const int columnWidth = viewportWidth / columns;
+    const int remainder = viewportWidth % columns;
+    horizontal->setMinimumSectionSize(columnWidth);
+    for (int i = 0; i < columns; ++i) {
+        horizontal->resizeSection(i, columnWidth + (i < remainder ? 1 : 0));
+    }
+
+    int rowHeight = 3 * metrics.xHeight();
+    if (rowHeight < 5 || rowHeight < metrics.height() + 4) {
+        rowHeight = qMax(5, metrics.height() + 4);
+    }
+    QHeaderView *vertical = q->verticalHeader();
+    vertical->setMinimumSectionSize(rowHeight);
+    vertical->setDefaultSectionSize(rowHeight);
+    for (int i = 0; i < rows; ++i) {
+        if (vertical->sectionSize(i) != rowHeight) {
+            vertical->resizeSection(i, rowHeight);
+        }
+    }
+    q->setUpdatesEnabled(true);
+    q->selectCodePoint(focused);
+}
+
+/*
+ * The grid of the character selector: as many columns as the width allows, one character per cell.
+ * Reports the cell that gets the focus, the character the user activates (double click, Return, Enter;
+ * Space always stands for U+0020) and the first character of a text dropped onto it.
+ */
+VexoCharSelectTable::VexoCharSelectTable(QWidget *parent, const QFont &font)
+    : QTableView(parent)
+    , d(new VexoCharSelectTablePrivate(this))
+{
+    d->cellFont = font;
+
+    setTabKeyNavigation(false);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+
+    QPalette pal;
+    pal.setBrush(backgroundRole(), QBrush(palette().color(QPalette::Base)));
+    setPalette(pal);
+
+    verticalHeader()->setVisible(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setVisible(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+
+    setFocusPolicy(Qt::StrongFocus);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(false);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setTextElideMode(Qt::ElideNone);
+
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        const QVariant value = index.data(VexoCharSelectItemModel::CodePointRole);
+        // An empty cell past the end of the list has no code point and activates nothing.
+        if (value.isValid() && VexoCharSelectData::instance()->isPrintableCharacter(value.toUInt())) {
+            Q_EMIT activated(value.toUInt());
+        }
+    });
+
+    d->updateCellSizes();
+}
+
+VexoCharSelectTable::~VexoCharSelectTable() = default;
+
+void VexoCharSelectTable::setCellFont(const QFont &font)
+{
+    setFont(font);
+    d->cellFont = font;
+    d->widestGlyphCache = -1;
+    if (d->model) {
+        d->model->setModelFont(font);
+    }
+    d->updateCellSizes();
+}
+
+QFont VexoCharSelectTable::cellFont() const
+{
+    return d->cellFont;
+}
+
+// Makes the cell of codePoint current; a code point that is not shown leaves the focus where it is.
+void VexoCharSelectTable::selectCodePoint(uint codePoint)
+{
+    const qsizetype p = d->codePoints.indexOf(codePoint);
+    if (p < 0 || !d->model) {
+        return;
+    }
+    const int columns = d->model->columnCount();
+    setCurrentIndex(d->model->index(int(p / columns), int(p % columns)));
+}
+
+uint VexoCharSelectTable::focusedCodePoint() const
+{
+    return d->focusedCodePoint;
+}
+
+// Shows a new list in a fresh model; the focused code point is kept and selected again if it is listed.
+void VexoCharSelectTable::setCodePoints(const QList<uint> &codePoints)
+{
+    d->codePoints = codePoints;
+    d->widestGlyphCache = -1;
+    VexoCharSelectItemModel *oldModel = d->model;
+
+    d->model = new VexoCharSelectItemModel(codePoints, d->cellFont, this);
+    setModel(d->model);
+    d->updateCellSizes();
+
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &selected, const QItemSelection &) {
+                if (!d->model || selected.indexes().isEmpty()) {
+                    return;
+                }
+                const QVariant value = selected.indexes().first().data(VexoCharSelectItemModel::CodePointRole);
+                if (value.typeId() == QMetaType::UInt) {
+                    d->focusedCodePoint = value.toUInt();
+                    Q_EMIT focusItemChanged(d->focusedCodePoint);
+                }
+            });
+    connect(d->model, &VexoCharSelectItemModel::showCharRequested, this, &VexoCharSelectTable::showCharRequested);
+
+    delete oldModel;
+}
+
+QList<uint> VexoCharSelectTable::codePoints() const
+{
+    return d->codePoints;
+}
+
+void VexoCharSelectTable::keyPressEvent(QKeyEvent *event)
+{
+    if (!d->model) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+        Q_EMIT activated(0x20);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const QModelIndex index = currentIndex();
+        if (!index.isValid()) {
+            return;
+        }
+        const uint c = index.data(VexoCharSelectItemModel::CodePointRole).toUInt();
+        if (VexoCharSelectData::instance()->isPrintableCharacter(c)) {
+            Q_EMIT activated(c);
+        }
+        return;
+    }
+    default:
+        QTableView::keyPressEvent(event);
+    }
+}
+
+// The viewport gets its new size only after this event, so the cells are laid out from the event loop.
+void VexoCharSelectTable::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width()) {
+        QTimer::singleShot(0, this, [this] {
+            d->updateCellSizes();
+        });
+    }
+}
+
+// Selecting a cell never scrolls sideways: the view only ever needs to scroll vertically.
+void VexoCharSelectTable::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    if (index.isValid() && index.column() != 0) {
+        QTableView::scrollTo(index.sibling(index.row(), 0), hint);
+        return;
+    }
+    QTableView::scrollTo(index, hint);
+}
