@@ -177,8 +177,9 @@ void VexoCharSelectTable::setCodePoints(const QList<uint> &codePoints)
 
     d->model = new VexoCharSelectItemModel(codePoints, d->cellFont, this);
     setModel(d->model);
-    d->updateCellSizes();
 
+    // Connected before the cells are laid out, so that reselecting the focused character in the new
+    // list is reported like any other selection.
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection &selected, const QItemSelection &) {
                 if (!d->model || selected.indexes().isEmpty()) {
@@ -191,6 +192,7 @@ void VexoCharSelectTable::setCodePoints(const QList<uint> &codePoints)
                 }
             });
     connect(d->model, &VexoCharSelectItemModel::showCharRequested, this, &VexoCharSelectTable::showCharRequested);
+    d->updateCellSizes();
 
     delete oldModel;
 }
