@@ -59,6 +59,7 @@ private Q_SLOTS:
     void columnsShareViewportExactly_data();
     void columnsShareViewportExactly();
     void emptyListStillFollowsWidth();
+    void columnsMakeRoomForScrollBar();
     void heightChangeKeepsCellSizes();
     void setColumnsKeepsPersistentIndexOnCharacter();
     void keysActivate_data();
@@ -161,6 +162,24 @@ void VexoCharSelectTableTest::emptyListStillFollowsWidth()
     QTRY_COMPARE(totalColumnWidth(fixture.table), 600);
     QCOMPARE(fixture.model()->rowCount(), 0);
     QVERIFY(fixture.model()->columnCount() > 1);
+}
+
+// A long list brings up the vertical scroll bar, which narrows the viewport but not the table widget.
+void VexoCharSelectTableTest::columnsMakeRoomForScrollBar()
+{
+    TableFixture fixture({'A'});
+    VexoCharSelectTable &table = fixture.table;
+    table.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QTRY_COMPARE(totalColumnWidth(table), 400);
+
+    table.setCodePoints(range(0x100, 0x2FF));
+    QTRY_VERIFY(table.verticalScrollBar()->isVisible());
+    QTRY_COMPARE(totalColumnWidth(table), table.viewport()->width());
+    QVERIFY(table.viewport()->width() < 400);
+
+    table.setCodePoints({'A'});
+    QTRY_VERIFY(!table.verticalScrollBar()->isVisible());
+    QTRY_COMPARE(totalColumnWidth(table), 400);
 }
 
 void VexoCharSelectTableTest::heightChangeKeepsCellSizes()

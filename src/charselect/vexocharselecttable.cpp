@@ -229,7 +229,8 @@ void VexoCharSelectTable::keyPressEvent(QKeyEvent *event)
     }
 }
 
-// The viewport gets its new size only after this event, so the cells are laid out from the event loop.
+// Also called for resizes of the viewport alone (the vertical scroll bar coming or going). The
+// viewport gets its new size only after this event, so the cells are laid out from the event loop.
 void VexoCharSelectTable::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
