@@ -251,6 +251,10 @@ def section_table(blocks):
     numbers = {}
     for number, (_, _, name) in enumerate(blocks):
         numbers[name] = number
+    known = set(name for _, names in SECTIONS for name in names)
+    missing = [name for _, _, name in blocks if name not in known]
+    if missing:
+        raise GeneratorError('no section for the blocks: %s' % ', '.join(missing))
     records = []
     assigned = set()
     for section, (section_name, block_names) in enumerate(SECTIONS):
@@ -262,9 +266,6 @@ def section_table(blocks):
                 raise GeneratorError('block "%s" is assigned twice' % name)
             assigned.add(name)
             records.append((section, numbers[name]))
-    missing = [name for _, _, name in blocks if name not in assigned]
-    if missing:
-        raise GeneratorError('no section for the blocks: %s' % ', '.join(missing))
     return records
 
 

@@ -9,10 +9,11 @@
 #include <QRegularExpression>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
+#include <QtAlgorithms>
 #include <QtEndian>
 
 #include <algorithm>
-#include <bitset>
+#include <array>
 #include <iterator>
 #include <optional>
 
@@ -275,7 +276,41 @@ private:
     QByteArray m_data;
 };
 
-using KeySet = std::bitset<0x10000>;
+// One bit per record key.
+class KeySet
+{
+public:
+    void set(quint16 key)
+    {
+        m_words[key / 64] |= quint64(1) << (key % 64);
+    }
+
+    void intersect(const KeySet &other)
+    {
+        for (std::size_t i = 0; i < m_words.size(); ++i) {
+            m_words[i] &= other.m_words[i];
+        }
+    }
+
+    bool isEmpty() const
+    {
+        return std::all_of(m_words.begin(), m_words.end(), [](quint64 word) { return word == 0; });
+    }
+
+    // Calls f with every key in the set, ascending.
+    template<typename F>
+    void forEach(F f) const
+    {
+        for (std::size_t i = 0; i < m_words.size(); ++i) {
+            for (quint64 word = m_words[i]; word; word &= word - 1) {
+                f(quint16(i * 64 + qCountTrailingZeroBits(word)));
+            }
+        }
+    }
+
+private:
+    std::array<quint64, 0x10000 / 64> m_words{};
+};
 }
 
 class VexoCharSelectDataPrivate
@@ -899,29 +934,21 @@ QList<uint> VexoCharSelectData::searchCharacters(const QString &query)
         }
     }
     KeySet matches;
-    for (qsizetype i = 0; i < distinctWords.size(); ++i) {
+    d->prefixMatches(distinctWords.first(), &matches);
+    for (qsizetype i = 1; i < distinctWords.size() && !matches.isEmpty(); ++i) {
         KeySet wordMatches;
         d->prefixMatches(distinctWords.at(i), &wordMatches);
-        if (i == 0) {
-            matches = wordMatches;
-        } else {
-            matches &= wordMatches;
-        }
-        if (matches.none()) {
-            break;
-        }
+        matches.intersect(wordMatches);
     }
 
     QList<uint> result = directHits;
     // Keys grow with their code points in both schemes, so walking the keys gives code point order.
-    for (uint key = 0; key < matches.size(); ++key) {
-        if (matches.test(key)) {
-            const uint codePoint = codePointOfKey(quint16(key), d->keyScheme);
-            if (!directHits.contains(codePoint)) {
-                result.append(codePoint);
-            }
+    matches.forEach([this, &directHits, &result](quint16 key) {
+        const uint codePoint = codePointOfKey(key, d->keyScheme);
+        if (!directHits.contains(codePoint)) {
+            result.append(codePoint);
         }
-    }
+    });
     return result;
 }
 
