@@ -319,15 +319,17 @@ void VexoCharSelectPrivate::onSectionChosen(int index)
         // Filling the combo would choose its first block before the list is complete.
         const QSignalBlocker blocker(blockCombo);
         blockCombo->clear();
+        // The block table is sorted, so the blocks beyond the plane are those after the one of U+FFFD;
+        // that spares building the code point lists of every block of the section.
+        const int lastBmpBlock = db->blockIndexOf(QChar::ReplacementCharacter);
         const QList<int> blocks = db->sectionBlockList(index);
         for (const int block : blocks) {
-            const QList<uint> codePoints = db->blockCodePoints(block);
-            if (!allPlanes && !codePoints.isEmpty() && codePoints.first() >= 0x10000) {
+            if (!allPlanes && block > lastBmpBlock) {
                 continue;
             }
             blockCombo->addItem(db->blockTitle(block), block);
             if (index == 0) {
-                all += codePoints;
+                all += db->blockCodePoints(block);
             }
         }
     }

@@ -23,6 +23,8 @@ public:
 
     QList<uint> codePoints;
     QFont font;
+    // Asked for every painted cell; building metrics for each would look the font up every time.
+    QFontMetrics metrics{QFont()};
     int columns = 1;
 };
 
@@ -36,6 +38,7 @@ VexoCharSelectItemModel::VexoCharSelectItemModel(const QList<uint> &codePoints, 
 {
     d->codePoints = codePoints;
     d->font = font;
+    d->metrics = QFontMetrics(font);
     d->columns = codePoints.isEmpty() ? 1 : int(codePoints.size());
 }
 
@@ -87,7 +90,7 @@ QVariant VexoCharSelectItemModel::data(const QModelIndex &index, int role) const
         return uint(Qt::AlignHCenter | Qt::AlignVCenter);
     case Qt::BackgroundRole:
         // Characters the font cannot draw stand on button-coloured cells, so the user sees the gap.
-        if (QFontMetrics(d->font).inFontUcs4(c) && db->isPrintableCharacter(c)) {
+        if (d->metrics.inFontUcs4(c) && db->isPrintableCharacter(c)) {
             return QGuiApplication::palette().color(QPalette::Base);
         }
         return QGuiApplication::palette().color(QPalette::Button);
@@ -174,6 +177,7 @@ void VexoCharSelectItemModel::setModelFont(const QFont &font)
 {
     beginResetModel();
     d->font = font;
+    d->metrics = QFontMetrics(font);
     endResetModel();
 }
 

@@ -4,12 +4,58 @@
 #include "vexocharselectitemmodel_p.h"
 
 #include <QFontMetrics>
+#include <QApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QPainter>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTimer>
+
+namespace
+{
+// Draws a cell as its background and one centred glyph. A cell holds a single character that is never
+// elided, so the general item layout of the style (icon, check box, eliding) would be wasted on each of
+// the hundreds of cells a large block shows.
+class CellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+            : (option.state & QStyle::State_Active)                                ? QPalette::Active
+                                                                                   : QPalette::Inactive;
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->save();
+        if (selected) {
+            painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+        } else if (const QVariant background = index.data(Qt::BackgroundRole); background.canConvert<QBrush>()) {
+            painter->fillRect(option.rect, qvariant_cast<QBrush>(background));
+        }
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (!text.isEmpty()) {
+            painter->setFont(qvariant_cast<QFont>(index.data(Qt::FontRole)));
+            painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+            painter->drawText(option.rect, Qt::AlignCenter | Qt::TextSingleLine, text);
+        }
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.state |= QStyle::State_KeyboardFocusChange;
+            focus.backgroundColor = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+            const QWidget *widget = option.widget;
+            QStyle *style = widget ? widget->style() : QApplication::style();
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        }
+        painter->restore();
+    }
+};
+}
 
 class VexoCharSelectTablePrivate
 {
@@ -38,15 +84,34 @@ int VexoCharSelectTablePrivate::widestGlyph()
     if (widestGlyphCache >= 0) {
         return widestGlyphCache;
     }
+    // Measuring a large block means looking up a fallback font for every character; a selector that is
+    // opened again, or a block chosen again, finds the answer here. The key is the font and the list.
+    static QHash<QString, int> measured;
+    const QString key = cellFont.key() + QLatin1Char('/') + QString::number(codePoints.size()) + QLatin1Char('/')
+        + QString::number(qHashRange(codePoints.cbegin(), codePoints.cend()));
+    if (const auto found = measured.constFind(key); found != measured.constEnd()) {
+        widestGlyphCache = *found;
+        return widestGlyphCache;
+    }
+
     VexoCharSelectData *db = VexoCharSelectData::instance();
     const QFontMetrics metrics(cellFont);
     int widest = 0;
     for (const uint c : std::as_const(codePoints)) {
         if (db->isPrintableCharacter(c)) {
-            const QString glyph = QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
-            widest = qMax(widest, metrics.boundingRect(glyph).width());
+            // The character overload skips laying out a string, which is most of the cost in large blocks.
+            if (c < 0x10000) {
+                widest = qMax(widest, metrics.boundingRect(QChar(c)).width());
+            } else {
+                const QString glyph = QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+                widest = qMax(widest, metrics.boundingRect(glyph).width());
+            }
         }
     }
+    if (measured.size() >= 256) {
+        measured.clear();
+    }
+    measured.insert(key, widest);
     widestGlyphCache = widest;
     return widest;
 }
@@ -122,6 +187,7 @@ VexoCharSelectTable::VexoCharSelectTable(QWidget *parent, const QFont &font)
     setDropIndicatorShown(false);
     setDragDropMode(QAbstractItemView::DragDrop);
     setTextElideMode(Qt::ElideNone);
+    setItemDelegate(new CellDelegate(this));
 
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         const QVariant value = index.data(VexoCharSelectItemModel::CodePointRole);
