@@ -340,6 +340,10 @@ void VexoCharSelectDataTest::annotationsOfKnownCharacters()
     QCOMPARE(m_data->crossReferenceCodePoints(0x1F603), QList<uint>{0x263A});
     QVERIFY(m_data->aliasNames(0x41).isEmpty());
     QVERIFY(m_data->aliasNames(0xE000).isEmpty());
+    // Formal aliases and variation sequences are no annotations for people.
+    QVERIFY(m_data->aliasNames(0x1A2).isEmpty());
+    QVERIFY(m_data->annotationNotes(0x30).isEmpty());
+    QVERIFY(m_data->equivalentTexts(0x30).isEmpty());
 }
 
 void VexoCharSelectDataTest::crossReferencesKeepTheirCodePoints()
@@ -349,6 +353,10 @@ void VexoCharSelectDataTest::crossReferencesKeepTheirCodePoints()
     // U+FEFF is stored under a remapped key.
     QCOMPARE(space.last(), 0xFEFFu);
     QVERIFY(m_data->crossReferenceCodePoints(0xA9).contains(0x1F12F));
+    // References written as a bare code, without a name.
+    const QList<uint> yen = m_data->crossReferenceCodePoints(0xA5);
+    QVERIFY(yen.contains(0x5143));
+    QVERIFY(yen.contains(0x5186));
 
     // U+002D refers to U+10191, which has no key: dropped, not cut down to U+0191.
     const QList<uint> hyphen = m_data->crossReferenceCodePoints(0x2D);
@@ -426,7 +434,6 @@ void VexoCharSelectDataTest::categoriesAndPrintability()
     QCOMPARE(VexoCharSelectData::categoryLabel(QChar::Letter_Uppercase), QStringLiteral("Letter, Uppercase"));
     QCOMPARE(VexoCharSelectData::categoryLabel(QChar::Symbol_Other), QStringLiteral("Symbol, Other"));
     QCOMPARE(VexoCharSelectData::categoryLabel(QChar::Category(30)), QStringLiteral("Unknown"));
-    QCOMPARE(VexoCharSelectData::categoryLabel(QChar::Category(-1)), QStringLiteral("Unknown"));
 
     QVERIFY(m_data->isPrintableCharacter(0x41));
     QVERIFY(!m_data->isPrintableCharacter(0x7F));

@@ -421,17 +421,12 @@ VexoCharSelectSearchIndex VexoCharSelectSearchIndex::Builder::finish()
 
 int VexoCharSelectSearchIndex::wordCount() const
 {
-    return int(m_wordStarts.size()) - 1;
+    return m_wordStarts.isEmpty() ? 0 : int(m_wordStarts.size()) - 1;
 }
 
 QStringView VexoCharSelectSearchIndex::word(int index) const
 {
     return QStringView(m_words).mid(m_wordStarts.at(index), m_wordStarts.at(index + 1) - m_wordStarts.at(index));
-}
-
-QList<quint16> VexoCharSelectSearchIndex::keys(int index) const
-{
-    return QList<quint16>(keysBegin(index), keysEnd(index));
 }
 
 const quint16 *VexoCharSelectSearchIndex::keysBegin(int index) const

@@ -35,7 +35,6 @@ public:
 
     int wordCount() const;
     QStringView word(int index) const;
-    QList<quint16> keys(int index) const;
     const quint16 *keysBegin(int index) const;
     const quint16 *keysEnd(int index) const;
     // The first word not less than prefix (UTF-16 order), or wordCount().
