@@ -142,6 +142,8 @@ private Q_SLOTS:
     void actionsGoToOwner_data();
     void actionsGoToOwner();
     void backActionGoesBack();
+    void rightToLeftSwapsActionIcons_data();
+    void rightToLeftSwapsActionIcons();
 };
 
 void VexoCharSelectTest::initTestCase()
@@ -605,6 +607,32 @@ void VexoCharSelectTest::backActionGoesBack()
     QTRY_COMPARE(selector.currentCodePoint(), uint('A'));
     owner.findChild<QAction *>(QStringLiteral("go_forward"))->trigger();
     QTRY_COMPARE(selector.currentCodePoint(), uint('B'));
+}
+
+void VexoCharSelectTest::rightToLeftSwapsActionIcons_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("backIcon");
+    QTest::addColumn<QString>("forwardIcon");
+    QTest::newRow("left to right") << int(Qt::LeftToRight) << "go-previous" << "go-next";
+    QTest::newRow("right to left") << int(Qt::RightToLeft) << "go-next" << "go-previous";
+}
+
+// In a right-to-left layout "back" points right; the buttons are mirrored by the layout and keep theirs.
+void VexoCharSelectTest::rightToLeftSwapsActionIcons()
+{
+    QFETCH(int, direction);
+    QFETCH(QString, backIcon);
+    QFETCH(QString, forwardIcon);
+    const VexoTest::IconTheme theme({QStringLiteral("go-previous"), QStringLiteral("go-next"), QStringLiteral("edit-find")});
+    QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+    QObject owner;
+    VexoCharSelect selector(nullptr, &owner, allControls);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+
+    QCOMPARE(owner.findChild<QAction *>(QStringLiteral("go_back"))->icon().name(), backIcon);
+    QCOMPARE(owner.findChild<QAction *>(QStringLiteral("go_forward"))->icon().name(), forwardIcon);
+    QCOMPARE(Parts(selector).back->icon().name(), QStringLiteral("go-previous"));
 }
 
 VEXO_TEST_MAIN(VexoCharSelectTest)
