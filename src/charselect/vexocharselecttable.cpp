@@ -3,14 +3,14 @@
 #include "vexocharselectdata_p.h"
 #include "vexocharselectitemmodel_p.h"
 
-#include <QFontMetrics>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
-#include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
