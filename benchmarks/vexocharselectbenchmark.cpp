@@ -1,11 +1,14 @@
 // Figures of the character selection: the search index of the character database against the linear
 // scan that simple character pickers do, and the memory both the database and the index take.
 
+#include "vexocharselect.h"
 #include "vexocharselectdata_p.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QTextStream>
 
 #include <algorithm>
@@ -103,12 +106,64 @@ void reportDatabase()
     }
     out.flush();
 }
+
+// Builds, shows and paints a widget, with the events its showing posts, then destroys it.
+template<typename Widget, typename Make>
+void buildAndShow(Make make)
+{
+    std::unique_ptr<Widget> widget(make());
+    widget->show();
+    QCoreApplication::processEvents();
+    widget->repaint();
+    QCoreApplication::processEvents();
+}
+
+// The selector opened on its largest block, against the font dialog that an application might show in
+// the same place: the grid must not make the selector slower to come up.
+void reportSelector()
+{
+    const auto selector = [] {
+        auto *widget = new VexoCharSelect(nullptr,
+                                          VexoCharSelect::SearchField | VexoCharSelect::FontFamilyCombo | VexoCharSelect::FontSizeSpin
+                                              | VexoCharSelect::BlockSelectors | VexoCharSelect::CharacterGrid
+                                              | VexoCharSelect::DetailsView | VexoCharSelect::HistoryNavigation);
+        widget->resize(800, 600);
+        widget->setCurrentCodePoint(0x4E00);
+        return widget;
+    };
+    const auto fontDialog = [] {
+        auto *widget = new QFontDialog;
+        widget->resize(800, 600);
+        return widget;
+    };
+    // Both list the font families; neither should pay for reading them from the system.
+    QFontDatabase::families();
+    // The first showing measures the grid's glyphs, which later showings of the same block find
+    // remembered; both figures count.
+    const double selectorFirst = medianMicroseconds([&] { buildAndShow<VexoCharSelect>(selector); }, 1);
+    const double dialogFirst = medianMicroseconds([&] { buildAndShow<QFontDialog>(fontDialog); }, 1);
+    const double selectorTime = medianMicroseconds([&] { buildAndShow<VexoCharSelect>(selector); }, 7);
+    const double dialogTime = medianMicroseconds([&] { buildAndShow<QFontDialog>(fontDialog); }, 7);
+    const QString block = VexoCharSelectData::instance()->blockTitleOf(0x4E00);
+    const qsizetype cells = VexoCharSelectData::instance()->blockCodePoints(VexoCharSelectData::instance()->blockIndexOf(0x4E00)).size();
+    out << "Character selector (build, show and paint; first time, then median of 7)\n";
+    out << QStringLiteral("  selector on %1 (%2 cells): %3 ms, then %4 ms\n")
+               .arg(block)
+               .arg(cells)
+               .arg(selectorFirst / 1000.0, 0, 'f', 1)
+               .arg(selectorTime / 1000.0, 0, 'f', 1);
+    out << QStringLiteral("  font dialog: %1 ms, then %2 ms\n").arg(dialogFirst / 1000.0, 0, 'f', 1).arg(dialogTime / 1000.0, 0, 'f', 1);
+    out << QStringLiteral("  ratio selector / font dialog: %1 first, %2 then (target: 1.00 or less)\n")
+               .arg(selectorFirst / std::max(dialogFirst, 0.001), 0, 'f', 2)
+               .arg(selectorTime / std::max(dialogTime, 0.001), 0, 'f', 2);
+    out.flush();
+}
 }
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     reportDatabase();
-    // The figures of the widgets built on the database (showing the selector) follow the database's.
+    reportSelector();
     return 0;
 }

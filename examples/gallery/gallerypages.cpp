@@ -6,5 +6,6 @@ QList<GalleryPage> galleryPages()
         {QStringLiteral("GUI items"), createGuiItemsPage},
         {QStringLiteral("Messages"), createMessagesPage},
         {QStringLiteral("Dates and times"), createDatesPage},
+        {QStringLiteral("Characters"), createCharactersPage},
     };
 }

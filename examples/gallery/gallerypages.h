@@ -19,5 +19,6 @@ QList<GalleryPage> galleryPages();
 QWidget *createGuiItemsPage();
 QWidget *createMessagesPage();
 QWidget *createDatesPage();
+QWidget *createCharactersPage();
 
 #endif

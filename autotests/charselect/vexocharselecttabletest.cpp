@@ -1,0 +1,373 @@
+#include "vexocharselectitemmodel_p.h"
+#include "vexocharselecttable_p.h"
+#include "vexotestsupport.h"
+
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+namespace
+{
+QList<uint> range(uint first, uint last)
+{
+    QList<uint> list;
+    for (uint c = first; c <= last; ++c) {
+        list.append(c);
+    }
+    return list;
+}
+
+int totalColumnWidth(const QTableView &table)
+{
+    int total = 0;
+    for (int i = 0; i < table.model()->columnCount(); ++i) {
+        total += table.horizontalHeader()->sectionSize(i);
+    }
+    return total;
+}
+
+// A table whose viewport is exactly as wide as the widget, so widths in the tests are viewport widths.
+struct TableFixture {
+    explicit TableFixture(const QList<uint> &codePoints)
+        : table(nullptr, QFont())
+    {
+        table.setFrameShape(QFrame::NoFrame);
+        table.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        table.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        table.setCodePoints(codePoints);
+        table.resize(400, 200);
+        table.show();
+    }
+    VexoCharSelectItemModel *model() const
+    {
+        return qobject_cast<VexoCharSelectItemModel *>(table.model());
+    }
+    VexoCharSelectTable table;
+};
+}
+
+class VexoCharSelectTableTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void modelPassesTester();
+    void cellsFillRowByRow_data();
+    void cellsFillRowByRow();
+    void columnsShareViewportExactly_data();
+    void columnsShareViewportExactly();
+    void emptyListStillFollowsWidth();
+    void columnsMakeRoomForScrollBar();
+    void heightChangeKeepsCellSizes();
+    void setColumnsKeepsPersistentIndexOnCharacter();
+    void keysActivate_data();
+    void keysActivate();
+    void doubleClickActivatesOnlyCharacters();
+    void dragCarriesOneCharacter();
+    void drop_data();
+    void drop();
+    void selectingLastColumnDoesNotScrollSideways();
+    void unlistedCodePointLeavesFocus();
+};
+
+void VexoCharSelectTableTest::modelPassesTester()
+{
+    VexoCharSelectItemModel model(range(0x20, 0x7E), QFont(), nullptr);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setColumns(7);
+    model.setColumns(16);
+    model.setModelFont(QFont(QStringLiteral("DejaVu Sans"), 20));
+}
+
+void VexoCharSelectTableTest::cellsFillRowByRow_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("exact") << 12 << 4 << 3;
+    QTest::newRow("partial last row") << 10 << 4 << 3;
+    QTest::newRow("one column") << 5 << 1 << 5;
+    QTest::newRow("empty") << 0 << 3 << 0;
+}
+
+// Positions past the end of the list are empty cells that only take drops.
+void VexoCharSelectTableTest::cellsFillRowByRow()
+{
+    QFETCH(int, count);
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    VexoCharSelectItemModel model(range(0x41, 0x41 + count - 1), QFont(), nullptr);
+    QCOMPARE(model.columnCount(), qMax(1, count));
+    model.setColumns(columns);
+    QCOMPARE(model.rowCount(), rows);
+    QCOMPARE(model.rowCount(model.index(0, 0)), 0);
+
+    for (int p = 0; p < rows * columns; ++p) {
+        const QModelIndex index = model.index(p / columns, p % columns);
+        if (p < count) {
+            QCOMPARE(index.data(VexoCharSelectItemModel::CodePointRole).toUInt(), uint(0x41 + p));
+            QCOMPARE(index.data().toString(), QString(QChar(0x41 + p)));
+            QVERIFY(index.flags() & Qt::ItemIsDragEnabled);
+        } else {
+            QVERIFY(!index.data(VexoCharSelectItemModel::CodePointRole).isValid());
+            QCOMPARE(index.flags(), Qt::ItemIsDropEnabled);
+            QCOMPARE(index.data(Qt::BackgroundRole).value<QColor>(), QGuiApplication::palette().color(QPalette::Button));
+        }
+    }
+}
+
+void VexoCharSelectTableTest::columnsShareViewportExactly_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("narrower than a cell") << 3;
+    QTest::newRow("a few cells") << 120;
+    QTest::newRow("with remainder") << 403;
+    QTest::newRow("wide") << 997;
+}
+
+// Whatever the width, the columns cover the viewport without a gap, the first ones one pixel wider.
+void VexoCharSelectTableTest::columnsShareViewportExactly()
+{
+    QFETCH(int, width);
+    TableFixture fixture(range(0x41, 0x5A));
+    VexoCharSelectTable &table = fixture.table;
+    table.resize(width, 200);
+    QTRY_COMPARE(totalColumnWidth(table), width);
+
+    const int columns = fixture.model()->columnCount();
+    QVERIFY(columns >= 1);
+    const int narrow = width / columns;
+    for (int i = 0; i < columns; ++i) {
+        QCOMPARE(table.horizontalHeader()->sectionSize(i), i < width % columns ? narrow + 1 : narrow);
+    }
+    QCOMPARE(fixture.model()->rowCount(), (26 + columns - 1) / columns);
+    if (width < 10) {
+        QCOMPARE(columns, 1);
+    }
+
+    // Twice the width holds twice the cells, give or take the one that the remainder makes room for.
+    table.resize(2 * width, 200);
+    QTRY_COMPARE(totalColumnWidth(table), 2 * width);
+    const int doubled = fixture.model()->columnCount();
+    QVERIFY2(columns == 1 ? doubled <= 2 : (doubled == 2 * columns || doubled == 2 * columns + 1),
+             qPrintable(QStringLiteral("%1 columns, then %2").arg(columns).arg(doubled)));
+}
+
+void VexoCharSelectTableTest::emptyListStillFollowsWidth()
+{
+    TableFixture fixture({});
+    fixture.table.resize(600, 200);
+    QTRY_COMPARE(totalColumnWidth(fixture.table), 600);
+    QCOMPARE(fixture.model()->rowCount(), 0);
+    QVERIFY(fixture.model()->columnCount() > 1);
+}
+
+// A long list brings up the vertical scroll bar, which narrows the viewport but not the table widget.
+void VexoCharSelectTableTest::columnsMakeRoomForScrollBar()
+{
+    TableFixture fixture({'A'});
+    VexoCharSelectTable &table = fixture.table;
+    table.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QTRY_COMPARE(totalColumnWidth(table), 400);
+
+    table.setCodePoints(range(0x100, 0x2FF));
+    QTRY_VERIFY(table.verticalScrollBar()->isVisible());
+    QTRY_COMPARE(totalColumnWidth(table), table.viewport()->width());
+    QVERIFY(table.viewport()->width() < 400);
+
+    table.setCodePoints({'A'});
+    QTRY_VERIFY(!table.verticalScrollBar()->isVisible());
+    QTRY_COMPARE(totalColumnWidth(table), 400);
+}
+
+void VexoCharSelectTableTest::heightChangeKeepsCellSizes()
+{
+    TableFixture fixture(range(0x41, 0x5A));
+    VexoCharSelectTable &table = fixture.table;
+    QTRY_COMPARE(totalColumnWidth(table), 400);
+    table.horizontalHeader()->resizeSection(0, 377);
+
+    table.resize(400, 350);
+    QCoreApplication::processEvents();
+    QCOMPARE(table.horizontalHeader()->sectionSize(0), 377);
+
+    table.resize(401, 350);
+    QTRY_COMPARE(totalColumnWidth(table), 401);
+}
+
+// A re-flow of the cells moves the view's current and selected cells along with their characters.
+void VexoCharSelectTableTest::setColumnsKeepsPersistentIndexOnCharacter()
+{
+    VexoCharSelectItemModel model(range(0x41, 0x5A), QFont(), nullptr);
+    model.setColumns(5);
+    const QPersistentModelIndex m = model.index(2, 2);
+    const QPersistentModelIndex z = model.index(5, 0);
+    const QPersistentModelIndex empty = model.index(5, 3);
+    QCOMPARE(m.data(VexoCharSelectItemModel::CodePointRole).toUInt(), uint('M'));
+
+    model.setColumns(3);
+    QCOMPARE(m.row(), 4);
+    QCOMPARE(m.column(), 0);
+    QCOMPARE(m.data(VexoCharSelectItemModel::CodePointRole).toUInt(), uint('M'));
+    QCOMPARE(z.data(VexoCharSelectItemModel::CodePointRole).toUInt(), uint('Z'));
+    QVERIFY(!empty.isValid());
+}
+
+void VexoCharSelectTableTest::keysActivate_data()
+{
+    QTest::addColumn<uint>("current");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QList<uint>>("activated");
+    QTest::newRow("return on a letter") << uint('A') << int(Qt::Key_Return) << QList<uint>{'A'};
+    QTest::newRow("enter on a letter") << uint('B') << int(Qt::Key_Enter) << QList<uint>{'B'};
+    QTest::newRow("return on a control character") << 0x01u << int(Qt::Key_Return) << QList<uint>{};
+    QTest::newRow("space on a letter") << uint('A') << int(Qt::Key_Space) << QList<uint>{0x20};
+    QTest::newRow("space on a control character") << 0x01u << int(Qt::Key_Space) << QList<uint>{0x20};
+}
+
+void VexoCharSelectTableTest::keysActivate()
+{
+    QFETCH(uint, current);
+    QFETCH(int, key);
+    QFETCH(QList<uint>, activated);
+    TableFixture fixture({'A', 0x01, 'B'});
+    fixture.table.selectCodePoint(current);
+    QCOMPARE(fixture.table.focusedCodePoint(), current);
+
+    QSignalSpy spy(&fixture.table, &VexoCharSelectTable::activated);
+    QTest::keyClick(&fixture.table, Qt::Key(key));
+    QList<uint> emitted;
+    for (const QList<QVariant> &arguments : std::as_const(spy)) {
+        emitted.append(arguments.at(0).toUInt());
+    }
+    QCOMPARE(emitted, activated);
+}
+
+void VexoCharSelectTableTest::doubleClickActivatesOnlyCharacters()
+{
+    TableFixture fixture({'A', 0x01, 'B'});
+    VexoCharSelectTable &table = fixture.table;
+    QTRY_COMPARE(totalColumnWidth(table), 400);
+    QVERIFY(fixture.model()->columnCount() > 3);
+    QSignalSpy spy(&table, &VexoCharSelectTable::activated);
+
+    // Sent straight to the viewport: the window system's double-click detection is not what is tested.
+    const auto doubleClick = [&table](int column) {
+        const QPointF centre = table.visualRect(table.model()->index(0, column)).center();
+        const QPointF global = table.viewport()->mapToGlobal(centre);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                                        QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, centre, global, Qt::LeftButton, buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(table.viewport(), &event);
+        }
+    };
+    doubleClick(2);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toUInt(), uint('B'));
+    doubleClick(3);
+    doubleClick(1);
+    QCOMPARE(spy.count(), 1);
+}
+
+void VexoCharSelectTableTest::dragCarriesOneCharacter()
+{
+    VexoCharSelectItemModel model({'A', 0x1F600}, QFont(), nullptr);
+    model.setColumns(2);
+    QCOMPARE(model.mimeTypes(), QStringList{QStringLiteral("text/plain")});
+    QCOMPARE(model.supportedDropActions(), Qt::CopyAction);
+
+    std::unique_ptr<QMimeData> letter(model.mimeData({model.index(0, 0)}));
+    QVERIFY(letter);
+    QCOMPARE(letter->text(), QStringLiteral("A"));
+    std::unique_ptr<QMimeData> emoji(model.mimeData({model.index(0, 1)}));
+    QVERIFY(emoji);
+    QCOMPARE(emoji->text().toUcs4(), QList<uint>{0x1F600});
+
+    std::unique_ptr<QMimeData> both(model.mimeData({model.index(0, 0), model.index(0, 1)}));
+    QVERIFY(!both);
+}
+
+void VexoCharSelectTableTest::drop_data()
+{
+    QTest::addColumn<bool>("hasText");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QList<uint>>("requested");
+    const int copy = Qt::CopyAction;
+    QTest::newRow("onto a cell") << true << QStringLiteral("\u00e9t\u00e9") << copy << -1 << true << QList<uint>{0xE9};
+    QTest::newRow("first column") << true << QStringLiteral("x") << copy << 0 << true << QList<uint>{'x'};
+    QTest::newRow("beyond the first column") << true << QStringLiteral("x") << copy << 1 << false << QList<uint>{};
+    QTest::newRow("surrogate pair") << true << QString::fromUcs4(U"\U0001F600!") << copy << -1 << true << QList<uint>{0x1F600};
+    QTest::newRow("empty text") << true << QString() << copy << -1 << false << QList<uint>{};
+    QTest::newRow("no text") << false << QString() << copy << -1 << false << QList<uint>{};
+    QTest::newRow("ignore action") << true << QStringLiteral("x") << int(Qt::IgnoreAction) << 1 << true << QList<uint>{};
+}
+
+// A dropped text asks the selector to show its first character; it never changes the grid.
+void VexoCharSelectTableTest::drop()
+{
+    QFETCH(bool, hasText);
+    QFETCH(QString, text);
+    QFETCH(int, action);
+    QFETCH(int, column);
+    QFETCH(bool, accepted);
+    QFETCH(QList<uint>, requested);
+
+    TableFixture fixture({'A', 'B'});
+    QSignalSpy spy(&fixture.table, &VexoCharSelectTable::showCharRequested);
+    QMimeData data;
+    if (hasText) {
+        data.setText(text);
+    } else {
+        data.setHtml(QStringLiteral("<b>x</b>"));
+    }
+    QCOMPARE(fixture.model()->dropMimeData(&data, Qt::DropAction(action), -1, column, fixture.model()->index(0, 0)), accepted);
+    QList<uint> emitted;
+    for (const QList<QVariant> &arguments : std::as_const(spy)) {
+        emitted.append(arguments.at(0).toUInt());
+    }
+    QCOMPARE(emitted, requested);
+    QCOMPARE(fixture.table.codePoints(), (QList<uint>{'A', 'B'}));
+}
+
+void VexoCharSelectTableTest::selectingLastColumnDoesNotScrollSideways()
+{
+    TableFixture fixture(range(0x41, 0x5A));
+    VexoCharSelectTable &table = fixture.table;
+    table.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QTRY_COMPARE(totalColumnWidth(table), 400);
+    const int columns = fixture.model()->columnCount();
+    for (int i = 0; i < columns; ++i) {
+        table.horizontalHeader()->resizeSection(i, 300);
+    }
+    QTRY_VERIFY(table.horizontalScrollBar()->maximum() > 0);
+
+    table.selectCodePoint(0x41 + columns - 1);
+    QCOMPARE(table.currentIndex().column(), columns - 1);
+    QCOMPARE(table.horizontalScrollBar()->value(), 0);
+}
+
+void VexoCharSelectTableTest::unlistedCodePointLeavesFocus()
+{
+    TableFixture fixture({'A', 'B'});
+    QSignalSpy spy(&fixture.table, &VexoCharSelectTable::focusItemChanged);
+    fixture.table.selectCodePoint('B');
+    QCOMPARE(spy.count(), 1);
+    fixture.table.selectCodePoint('B');
+    fixture.table.selectCodePoint('C');
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(fixture.table.focusedCodePoint(), uint('B'));
+
+    // A new list keeps the focused character selected when it is listed again.
+    fixture.table.setCodePoints({'C', 'B'});
+    QCOMPARE(fixture.table.currentIndex().data(VexoCharSelectItemModel::CodePointRole).toUInt(), uint('B'));
+}
+
+VEXO_TEST_MAIN(VexoCharSelectTableTest)
+
+#include "vexocharselecttabletest.moc"

@@ -1,0 +1,633 @@
+#include "vexocharselect.h"
+
+#include "vexocharselectdata_p.h"
+#include "vexocharselectdetails_p.h"
+#include "vexocharselecttable_p.h"
+#include "vexowidgets_debug.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QFontInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace
+{
+struct HistoryEntry {
+    uint codePoint = 0;
+    bool fromSearch = false;
+    QString searchText;
+};
+
+constexpr int maximumHistory = 100;
+
+// A font given in pixels has no point size of its own; the spin box shows what it amounts to.
+int pointSizeOf(const QFont &font)
+{
+    return font.pointSize() > 0 ? font.pointSize() : QFontInfo(font).pointSize();
+}
+}
+
+class VexoCharSelectPrivate
+{
+public:
+    explicit VexoCharSelectPrivate(VexoCharSelect *selector)
+        : q(selector)
+    {
+    }
+
+    void setup(VexoCharSelect::Controls controls, QObject *owner);
+    void attachAction(QAction *action, const QList<QKeySequence> &keys);
+
+    void onFontChosen();
+    void onSectionChosen(int index);
+    void onBlockChosen(int index);
+    void onFocusedCharacterChanged(uint c);
+    void onCharacterActivated(uint c);
+    void onSearchTextChanged(const QString &text);
+    void runSearch();
+    void onDetailLinkClicked(const QUrl &url);
+
+    void recordHistory(uint c, bool fromSearch, const QString &text);
+    void refreshHistoryButtons();
+    void goToHistoryEntry(int i);
+
+    VexoCharSelect *const q;
+    QToolButton *backButton = nullptr;
+    QToolButton *forwardButton = nullptr;
+    QLineEdit *searchLine = nullptr;
+    QFontComboBox *fontCombo = nullptr;
+    QSpinBox *fontSizeSpin = nullptr;
+    QComboBox *sectionCombo = nullptr;
+    QComboBox *blockCombo = nullptr;
+    VexoCharSelectTable *table = nullptr;
+    QTextBrowser *detailBrowser = nullptr;
+
+    bool searching = false;
+    bool historyRecording = false;
+    bool allPlanes = false;
+    int historyPosition = 0;
+    QList<HistoryEntry> history;
+    QPointer<QObject> actionOwner;
+};
+
+void VexoCharSelectPrivate::setup(VexoCharSelect::Controls controls, QObject *owner)
+{
+    actionOwner = owner;
+    VexoCharSelectData *db = VexoCharSelectData::instance();
+
+    auto *mainLayout = new QVBoxLayout(q);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+
+    if (controls & VexoCharSelect::SearchField) {
+        auto *searchLayout = new QHBoxLayout;
+        mainLayout->addLayout(searchLayout);
+        searchLine = new QLineEdit(q);
+        searchLayout->addWidget(searchLine);
+        searchLine->setPlaceholderText(QCoreApplication::translate("VexoCharSelect", "Enter a search term or character…", "@info:placeholder"));
+        searchLine->setClearButtonEnabled(true);
+        searchLine->setToolTip(QCoreApplication::translate("VexoCharSelect", "Enter a search term or character here", "@info:tooltip"));
+
+        auto *findAction = new QAction(q);
+        findAction->setObjectName(QStringLiteral("edit_find"));
+        findAction->setText(QCoreApplication::translate("VexoCharSelect", "&Find…", "@action"));
+        findAction->setIcon(QIcon::fromTheme(QStringLiteral("edit-find")));
+        QObject::connect(findAction, &QAction::triggered, searchLine, [this] {
+            searchLine->setFocus(Qt::OtherFocusReason);
+            searchLine->selectAll();
+        });
+        attachAction(findAction, QKeySequence::keyBindings(QKeySequence::Find));
+
+        QObject::connect(searchLine, &QLineEdit::textChanged, q, [this](const QString &text) {
+            onSearchTextChanged(text);
+        });
+        QObject::connect(searchLine, &QLineEdit::returnPressed, q, [this] {
+            runSearch();
+        });
+
+        if (controls & (VexoCharSelect::FontFamilyCombo | VexoCharSelect::FontSizeSpin | VexoCharSelect::BlockSelectors)) {
+            auto *separator = new QFrame(q);
+            separator->setFrameShape(QFrame::HLine);
+            separator->setFrameShadow(QFrame::Sunken);
+            mainLayout->addWidget(separator);
+        }
+    }
+
+    auto *comboLayout = new QHBoxLayout;
+
+    backButton = new QToolButton(q);
+    comboLayout->addWidget(backButton);
+    backButton->setEnabled(false);
+    backButton->setText(QCoreApplication::translate("VexoCharSelect", "Previous in History", "@action:button Goes to previous character"));
+    backButton->setIcon(QIcon::fromTheme(QStringLiteral("go-previous")));
+    backButton->setToolTip(QCoreApplication::translate("VexoCharSelect", "Go to previous character in history", "@info:tooltip"));
+
+    forwardButton = new QToolButton(q);
+    comboLayout->addWidget(forwardButton);
+    forwardButton->setEnabled(false);
+    forwardButton->setText(QCoreApplication::translate("VexoCharSelect", "Next in History", "@action:button Goes to next character"));
+    forwardButton->setIcon(QIcon::fromTheme(QStringLiteral("go-next")));
+    forwardButton->setToolTip(QCoreApplication::translate("VexoCharSelect", "Go to next character in history", "info:tooltip"));
+
+    auto *backAction = new QAction(q);
+    backAction->setObjectName(QStringLiteral("go_back"));
+    backAction->setText(QCoreApplication::translate("VexoCharSelect", "&Back", "@action go back"));
+    backAction->setIcon(QIcon::fromTheme(QStringLiteral("go-previous")));
+    QObject::connect(backAction, &QAction::triggered, backButton, &QToolButton::animateClick);
+    attachAction(backAction, QKeySequence::keyBindings(QKeySequence::Back));
+
+    auto *forwardAction = new QAction(q);
+    forwardAction->setObjectName(QStringLiteral("go_forward"));
+    forwardAction->setText(QCoreApplication::translate("VexoCharSelect", "&Forward", "@action go forward"));
+    forwardAction->setIcon(QIcon::fromTheme(QStringLiteral("go-next")));
+    QObject::connect(forwardAction, &QAction::triggered, forwardButton, &QToolButton::animateClick);
+    attachAction(forwardAction, QKeySequence::keyBindings(QKeySequence::Forward));
+
+    // In a right-to-left layout "back" points right; the buttons are mirrored by the layout already.
+    if (QGuiApplication::layoutDirection() == Qt::RightToLeft) {
+        const QIcon backIcon = backAction->icon();
+        backAction->setIcon(forwardAction->icon());
+        forwardAction->setIcon(backIcon);
+    }
+
+    QObject::connect(backButton, &QToolButton::clicked, q, [this] {
+        goToHistoryEntry(historyPosition - 1);
+    });
+    QObject::connect(forwardButton, &QToolButton::clicked, q, [this] {
+        goToHistoryEntry(historyPosition + 1);
+    });
+
+    sectionCombo = new QComboBox(q);
+    sectionCombo->setObjectName(QStringLiteral("sectionCombo"));
+    sectionCombo->setToolTip(QCoreApplication::translate("VexoCharSelect", "Select a category", "@info:tooltip"));
+    comboLayout->addWidget(sectionCombo);
+    blockCombo = new QComboBox(q);
+    blockCombo->setObjectName(QStringLiteral("blockCombo"));
+    blockCombo->setToolTip(QCoreApplication::translate("VexoCharSelect", "Select a block to be displayed", "@info:tooltip"));
+    blockCombo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    comboLayout->addWidget(blockCombo, 1);
+    sectionCombo->addItems(db->sectionTitles());
+    blockCombo->setMinimumWidth(q->fontMetrics().averageCharWidth() * 25);
+    QObject::connect(sectionCombo, &QComboBox::currentIndexChanged, q, [this](int index) {
+        onSectionChosen(index);
+    });
+    QObject::connect(blockCombo, &QComboBox::currentIndexChanged, q, [this](int index) {
+        onBlockChosen(index);
+    });
+
+    fontCombo = new QFontComboBox(q);
+    comboLayout->addWidget(fontCombo);
+    fontCombo->setEditable(true);
+    fontCombo->resize(fontCombo->sizeHint());
+    fontCombo->setToolTip(QCoreApplication::translate("VexoCharSelect", "Set font", "@info:tooltip"));
+
+    fontSizeSpin = new QSpinBox(q);
+    comboLayout->addWidget(fontSizeSpin);
+    fontSizeSpin->setRange(1, 400);
+    fontSizeSpin->setSingleStep(1);
+    fontSizeSpin->setValue(pointSizeOf(q->font()));
+    fontSizeSpin->setToolTip(QCoreApplication::translate("VexoCharSelect", "Set font size", "@info:tooltip"));
+
+    QObject::connect(fontCombo, &QFontComboBox::currentFontChanged, q, [this] {
+        onFontChosen();
+    });
+    QObject::connect(fontSizeSpin, &QSpinBox::valueChanged, q, [this] {
+        onFontChosen();
+    });
+
+    if (controls & VexoCharSelect::HistoryNavigation) {
+        mainLayout->addLayout(comboLayout);
+    } else {
+        if (controls & (VexoCharSelect::FontFamilyCombo | VexoCharSelect::FontSizeSpin | VexoCharSelect::BlockSelectors)) {
+            mainLayout->addLayout(comboLayout);
+        } else {
+            // Not in any layout: the layout must not be left without an owner.
+            comboLayout->setParent(q);
+        }
+        backButton->hide();
+        forwardButton->hide();
+    }
+    if (!(controls & VexoCharSelect::FontFamilyCombo)) {
+        fontCombo->hide();
+    }
+    if (!(controls & VexoCharSelect::FontSizeSpin)) {
+        fontSizeSpin->hide();
+    }
+    if (!(controls & VexoCharSelect::BlockSelectors)) {
+        sectionCombo->hide();
+        blockCombo->hide();
+    }
+
+    auto *splitter = new QSplitter(q);
+    if (controls & (VexoCharSelect::CharacterGrid | VexoCharSelect::DetailsView)) {
+        mainLayout->addWidget(splitter);
+    } else {
+        splitter->hide();
+    }
+
+    table = new VexoCharSelectTable(q, QFont());
+    if (controls & VexoCharSelect::CharacterGrid) {
+        splitter->addWidget(table);
+    } else {
+        table->hide();
+    }
+    table->resize(200, 200);
+    table->setMinimumSize(200, 200);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    q->setCurrentFont(QFont());
+
+    QObject::connect(table, &VexoCharSelectTable::focusItemChanged, q, [this](uint c) {
+        onFocusedCharacterChanged(c);
+    });
+    QObject::connect(table, &VexoCharSelectTable::activated, q, [this](uint c) {
+        onCharacterActivated(c);
+    });
+    QObject::connect(table, &VexoCharSelectTable::showCharRequested, q, &VexoCharSelect::setCurrentCodePoint);
+
+    detailBrowser = new QTextBrowser(q);
+    if (controls & VexoCharSelect::DetailsView) {
+        splitter->addWidget(detailBrowser);
+    } else {
+        detailBrowser->hide();
+    }
+    detailBrowser->setOpenLinks(false);
+    QObject::connect(detailBrowser, &QTextBrowser::anchorClicked, q, [this](const QUrl &url) {
+        onDetailLinkClicked(url);
+    });
+
+    q->setFocusPolicy(Qt::StrongFocus);
+    if (searchLine) {
+        q->setFocusProxy(searchLine);
+    } else {
+        q->setFocusProxy(table);
+    }
+
+    onSectionChosen(1);
+    q->setCurrentCodePoint(0);
+    historyRecording = true;
+}
+
+/*
+ * Hands an action to the owner given at construction. An action collection of the sibling library is
+ * recognised by its class name and told about the action and its default shortcuts through its
+ * invokable methods; any other owner simply gets the action and its shortcuts.
+ */
+void VexoCharSelectPrivate::attachAction(QAction *action, const QList<QKeySequence> &keys)
+{
+    if (!actionOwner) {
+        return;
+    }
+    action->setParent(actionOwner);
+    if (actionOwner->qt_metacast("VexoActionCollection")) {
+        QMetaObject::invokeMethod(actionOwner, "addAction", Q_ARG(QString, action->objectName()), Q_ARG(QAction *, action));
+        QMetaObject::invokeMethod(actionOwner, "setDefaultShortcuts", Q_ARG(QAction *, action), Q_ARG(QList<QKeySequence>, keys));
+        return;
+    }
+    action->setShortcuts(keys);
+    // An action reacts to its shortcut only once it is added to a widget of a window.
+    if (auto *widget = qobject_cast<QWidget *>(actionOwner.data())) {
+        widget->addAction(action);
+    }
+}
+
+void VexoCharSelectPrivate::onFontChosen()
+{
+    QFont font = fontCombo->currentFont();
+    font.setPointSize(fontSizeSpin->value());
+    table->setCellFont(font);
+    Q_EMIT q->currentFontChanged(font);
+}
+
+void VexoCharSelectPrivate::onSectionChosen(int index)
+{
+    VexoCharSelectData *db = VexoCharSelectData::instance();
+    QList<uint> all;
+    {
+        // Filling the combo would choose its first block before the list is complete.
+        const QSignalBlocker blocker(blockCombo);
+        blockCombo->clear();
+        // The block table is sorted, so the blocks beyond the plane are those after the one of U+FFFD;
+        // that spares building the code point lists of every block of the section.
+        const int lastBmpBlock = db->blockIndexOf(QChar::ReplacementCharacter);
+        const QList<int> blocks = db->sectionBlockList(index);
+        for (const int block : blocks) {
+            if (!allPlanes && block > lastBmpBlock) {
+                continue;
+            }
+            blockCombo->addItem(db->blockTitle(block), block);
+            if (index == 0) {
+                all += db->blockCodePoints(block);
+            }
+        }
+    }
+    if (index == 0) {
+        table->setCodePoints(all);
+        onFocusedCharacterChanged(table->focusedCodePoint());
+    } else if (blockCombo->count() > 0) {
+        blockCombo->setCurrentIndex(0);
+        onBlockChosen(0);
+    }
+}
+
+void VexoCharSelectPrivate::onBlockChosen(int index)
+{
+    if (index == -1 || searching) {
+        return;
+    }
+    VexoCharSelectData *db = VexoCharSelectData::instance();
+    const int block = blockCombo->itemData(index).toInt();
+    if (sectionCombo->currentIndex() == 0 && block == db->blockIndexOf(table->focusedCodePoint())) {
+        return;
+    }
+    const QList<uint> codePoints = db->blockCodePoints(block);
+    if (sectionCombo->currentIndex() > 0) {
+        table->setCodePoints(codePoints);
+    }
+    Q_EMIT q->displayedCharsChanged();
+    if (!codePoints.isEmpty()) {
+        table->selectCodePoint(codePoints.first());
+    }
+}
+
+void VexoCharSelectPrivate::onFocusedCharacterChanged(uint c)
+{
+    if (!allPlanes) {
+        Q_EMIT q->currentCharChanged(QChar(c));
+    }
+    Q_EMIT q->currentCodePointChanged(c);
+
+    // While browsing one section the focus stays inside the chosen block; otherwise the combos follow it.
+    if (searching || sectionCombo->currentIndex() == 0) {
+        VexoCharSelectData *db = VexoCharSelectData::instance();
+        const int block = db->blockIndexOf(c);
+        if (searching) {
+            sectionCombo->setCurrentIndex(db->sectionIndexOfBlock(block));
+        }
+        const int item = blockCombo->findData(block);
+        if (item >= 0) {
+            blockCombo->setCurrentIndex(item);
+        }
+    }
+
+    if (searchLine) {
+        recordHistory(c, searching, searchLine->text());
+    }
+    detailBrowser->setHtml(VexoCharSelectDetails::html(c, table->cellFont(), allPlanes));
+}
+
+void VexoCharSelectPrivate::onCharacterActivated(uint c)
+{
+    if (!allPlanes) {
+        Q_EMIT q->charSelected(QChar(c));
+    }
+    Q_EMIT q->codePointSelected(c);
+}
+
+// Short texts wait for Return: one or two letters would match a large part of the database.
+void VexoCharSelectPrivate::onSearchTextChanged(const QString &text)
+{
+    if (text.isEmpty()) {
+        sectionCombo->setEnabled(true);
+        blockCombo->setEnabled(true);
+        searching = false;
+        const bool recording = historyRecording;
+        historyRecording = false;
+        const uint focused = table->focusedCodePoint();
+        onBlockChosen(blockCombo->currentIndex());
+        historyRecording = recording;
+        q->setCurrentCodePoint(focused);
+        return;
+    }
+    sectionCombo->setEnabled(false);
+    blockCombo->setEnabled(false);
+    if (text.size() >= 3) {
+        runSearch();
+    }
+}
+
+void VexoCharSelectPrivate::runSearch()
+{
+    if (!searchLine || searchLine->text().isEmpty()) {
+        return;
+    }
+    searching = true;
+    QList<uint> results = VexoCharSelectData::instance()->searchCharacters(searchLine->text());
+    if (!allPlanes) {
+        results.removeIf([](uint c) {
+            return c >= 0x10000;
+        });
+    }
+    table->setCodePoints(results);
+    Q_EMIT q->displayedCharsChanged();
+    if (!results.isEmpty()) {
+        table->selectCodePoint(results.first());
+    }
+}
+
+void VexoCharSelectPrivate::onDetailLinkClicked(const QUrl &url)
+{
+    const QString target = url.toString();
+    if (target.size() > 6) {
+        return;
+    }
+    const int value = target.toInt(nullptr, 16);
+    if (value < 0 || value >= 0x110000) {
+        return;
+    }
+    if (searchLine) {
+        searchLine->clear();
+    }
+    q->setCurrentCodePoint(uint(value));
+}
+
+void VexoCharSelectPrivate::recordHistory(uint c, bool fromSearch, const QString &text)
+{
+    if (!historyRecording) {
+        return;
+    }
+    if (!history.isEmpty() && history.last().codePoint == c) {
+        return;
+    }
+    // Visiting a new character after going back forgets the entries ahead of the current one.
+    while (history.size() - 1 > historyPosition) {
+        history.removeLast();
+    }
+    if (history.size() >= maximumHistory) {
+        history.remove(0, history.size() - (maximumHistory - 1));
+    }
+    history.append({c, fromSearch, text});
+    historyPosition = int(history.size()) - 1;
+    refreshHistoryButtons();
+}
+
+void VexoCharSelectPrivate::refreshHistoryButtons()
+{
+    backButton->setEnabled(historyPosition > 0);
+    forwardButton->setEnabled(historyPosition < history.size() - 1);
+}
+
+void VexoCharSelectPrivate::goToHistoryEntry(int i)
+{
+    if (i < 0 || i >= history.size()) {
+        return;
+    }
+    historyPosition = i;
+    refreshHistoryButtons();
+    const bool recording = historyRecording;
+    historyRecording = false;
+    const HistoryEntry entry = history.at(i);
+    if (entry.fromSearch) {
+        if (searchLine->text() != entry.searchText) {
+            searchLine->setText(entry.searchText);
+            runSearch();
+        }
+        table->selectCodePoint(entry.codePoint);
+    } else {
+        if (searchLine) {
+            searchLine->clear();
+        }
+        q->setCurrentCodePoint(entry.codePoint);
+    }
+    historyRecording = recording;
+}
+
+/*
+ * A character picker: a search line, section and block choosers, the grid's font, a history of the
+ * characters visited, the grid and a description of the focused character. controls chooses which of
+ * them are shown. Code points beyond the Basic Multilingual Plane are offered only after
+ * setAllPlanesEnabled(true).
+ */
+VexoCharSelect::VexoCharSelect(QWidget *parent, Controls controls)
+    : VexoCharSelect(parent, nullptr, controls)
+{
+}
+
+/*
+ * As above; actionOwner (may be null) becomes the parent of the find, back and forward actions and
+ * receives them with their standard shortcuts.
+ */
+VexoCharSelect::VexoCharSelect(QWidget *parent, QObject *actionOwner, Controls controls)
+    : QWidget(parent)
+    , d(new VexoCharSelectPrivate(this))
+{
+    d->setup(controls, actionOwner);
+}
+
+VexoCharSelect::~VexoCharSelect() = default;
+
+uint VexoCharSelect::currentCodePoint() const
+{
+    return d->table->focusedCodePoint();
+}
+
+// Characters beyond U+FFFF have no QChar; they come back as U+FFFD.
+QChar VexoCharSelect::currentChar() const
+{
+    if (d->allPlanes) {
+        qCritical("You must use VexoCharSelect::currentCodePoint instead of VexoCharSelect::currentChar");
+    }
+    const uint c = d->table->focusedCodePoint();
+    return c < 0x10000 ? QChar(c) : QChar(QChar::ReplacementCharacter);
+}
+
+QFont VexoCharSelect::currentFont() const
+{
+    return d->table->cellFont();
+}
+
+QList<uint> VexoCharSelect::displayedCodePoints() const
+{
+    return d->table->codePoints();
+}
+
+// As currentChar: characters beyond U+FFFF come back as U+FFFD.
+QList<QChar> VexoCharSelect::displayedChars() const
+{
+    if (d->allPlanes) {
+        qCritical("You must use VexoCharSelect::displayedCodePoints instead of VexoCharSelect::displayedChars");
+    }
+    QList<QChar> chars;
+    const QList<uint> codePoints = d->table->codePoints();
+    chars.reserve(codePoints.size());
+    for (const uint c : codePoints) {
+        chars.append(c < 0x10000 ? QChar(c) : QChar(QChar::ReplacementCharacter));
+    }
+    return chars;
+}
+
+bool VexoCharSelect::allPlanesEnabled() const
+{
+    return d->allPlanes;
+}
+
+// Takes effect on the next choice of a section and on the next search.
+void VexoCharSelect::setAllPlanesEnabled(bool all)
+{
+    d->allPlanes = all;
+}
+
+QSize VexoCharSelect::sizeHint() const
+{
+    return QWidget::sizeHint();
+}
+
+void VexoCharSelect::setCurrentChar(const QChar &c)
+{
+    if (d->allPlanes) {
+        qCritical("You should use VexoCharSelect::setCurrentCodePoint instead of VexoCharSelect::setCurrentChar");
+    }
+    setCurrentCodePoint(c.unicode());
+}
+
+/*
+ * Shows the block of codePoint and focuses it. Without all planes a code point beyond U+FFFF is a
+ * programming error and U+FFFD is shown instead; beyond U+10FFFF, U+10FFFF is.
+ */
+void VexoCharSelect::setCurrentCodePoint(uint codePoint)
+{
+    if (!d->allPlanes && codePoint >= 0x10000) {
+        qCritical("You must setAllPlanesEnabled(true) to use non-BMP characters");
+        codePoint = QChar::ReplacementCharacter;
+    } else if (d->allPlanes && codePoint > QChar::LastValidCodePoint) {
+        qCWarning(VEXOWIDGETS_LOG, "Code point outside Unicode range");
+        codePoint = QChar::LastValidCodePoint;
+    }
+
+    const bool recording = d->historyRecording;
+    d->historyRecording = false;
+    VexoCharSelectData *db = VexoCharSelectData::instance();
+    const int block = db->blockIndexOf(codePoint);
+    d->sectionCombo->setCurrentIndex(db->sectionIndexOfBlock(block));
+    const int item = d->blockCombo->findData(block);
+    if (item >= 0) {
+        d->blockCombo->setCurrentIndex(item);
+    }
+    d->historyRecording = recording;
+    d->table->selectCodePoint(codePoint);
+}
+
+// A font given in pixels is shown with the point size it amounts to on this screen.
+void VexoCharSelect::setCurrentFont(const QFont &font)
+{
+    {
+        // Both controls change; the grid is laid out once, for the final font.
+        const QSignalBlocker comboBlocker(d->fontCombo);
+        const QSignalBlocker spinBlocker(d->fontSizeSpin);
+        d->fontCombo->setCurrentFont(font);
+        d->fontSizeSpin->setValue(pointSizeOf(font));
+    }
+    d->onFontChosen();
+}

@@ -1,0 +1,16 @@
+#ifndef VEXOCHARSELECTDETAILS_P_H
+#define VEXOCHARSELECTDETAILS_P_H
+
+#include "vexowidgets_export.h"
+
+#include <QFont>
+#include <QString>
+
+// The rich text that the character selector's details view shows for one character.
+namespace VexoCharSelectDetails
+{
+VEXOWIDGETS_AUTOTEST_EXPORT QString html(uint codePoint, const QFont &font, bool allPlanes);
+VEXOWIDGETS_AUTOTEST_EXPORT QString linkifyCodes(const QString &text, bool allPlanes);
+}
+
+#endif

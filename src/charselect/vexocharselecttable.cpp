@@ -1,0 +1,318 @@
+#include "vexocharselecttable_p.h"
+
+#include "vexocharselectdata_p.h"
+#include "vexocharselectitemmodel_p.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHash>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+namespace
+{
+// Draws a cell as its background and one centred glyph. A cell holds a single character that is never
+// elided, so the general item layout of the style (icon, check box, eliding) would be wasted on each of
+// the hundreds of cells a large block shows.
+class CellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+            : (option.state & QStyle::State_Active)                                ? QPalette::Active
+                                                                                   : QPalette::Inactive;
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->save();
+        if (selected) {
+            painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+        } else if (const QVariant background = index.data(Qt::BackgroundRole); background.canConvert<QBrush>()) {
+            painter->fillRect(option.rect, qvariant_cast<QBrush>(background));
+        }
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (!text.isEmpty()) {
+            painter->setFont(qvariant_cast<QFont>(index.data(Qt::FontRole)));
+            painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+            painter->drawText(option.rect, Qt::AlignCenter | Qt::TextSingleLine, text);
+        }
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.state |= QStyle::State_KeyboardFocusChange;
+            focus.backgroundColor = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+            const QWidget *widget = option.widget;
+            QStyle *style = widget ? widget->style() : QApplication::style();
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        }
+        painter->restore();
+    }
+};
+}
+
+class VexoCharSelectTablePrivate
+{
+public:
+    explicit VexoCharSelectTablePrivate(VexoCharSelectTable *table)
+        : q(table)
+    {
+    }
+
+    void updateCellSizes();
+    int widestGlyph();
+
+    VexoCharSelectTable *const q;
+    QFont cellFont;
+    QPointer<VexoCharSelectItemModel> model;
+    QList<uint> codePoints;
+    uint focusedCodePoint = 0;
+    // A resize only changes the column count, not the glyphs; measuring a large block again on every
+    // step of a window resize would make the resize stutter.
+    int widestGlyphCache = -1;
+};
+
+// The widest glyph among the printable characters of the list, in the cell font.
+int VexoCharSelectTablePrivate::widestGlyph()
+{
+    if (widestGlyphCache >= 0) {
+        return widestGlyphCache;
+    }
+    // Measuring a large block means looking up a fallback font for every character; a selector that is
+    // opened again, or a block chosen again, finds the answer here. The key is the font and the list.
+    static QHash<QString, int> measured;
+    const QString key = cellFont.key() + QLatin1Char('/') + QString::number(codePoints.size()) + QLatin1Char('/')
+        + QString::number(qHashRange(codePoints.cbegin(), codePoints.cend()));
+    if (const auto found = measured.constFind(key); found != measured.constEnd()) {
+        widestGlyphCache = *found;
+        return widestGlyphCache;
+    }
+
+    VexoCharSelectData *db = VexoCharSelectData::instance();
+    const QFontMetrics metrics(cellFont);
+    int widest = 0;
+    for (const uint c : std::as_const(codePoints)) {
+        if (db->isPrintableCharacter(c)) {
+            // The character overload skips laying out a string, which is most of the cost in large blocks.
+            if (c < 0x10000) {
+                widest = qMax(widest, metrics.boundingRect(QChar(c)).width());
+            } else {
+                const QString glyph = QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+                widest = qMax(widest, metrics.boundingRect(glyph).width());
+            }
+        }
+    }
+    if (measured.size() >= 256) {
+        measured.clear();
+    }
+    measured.insert(key, widest);
+    widestGlyphCache = widest;
+    return widest;
+}
+
+void VexoCharSelectTablePrivate::updateCellSizes()
+{
+    if (!model) {
+        return;
+    }
+    const int viewportWidth = q->viewport()->width();
+    const QFontMetrics metrics(cellFont);
+    const int margin = q->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, q) + 1;
+    const int cellWidth = qMax(widestGlyph(), qMax(2 * metrics.xHeight(), metrics.height())) + 2 * margin;
+    const int columns = qMax(1, viewportWidth / cellWidth);
+    model->setColumns(columns);
+
+    const uint focused = focusedCodePoint;
+    const int rows = model->rowCount();
+
+    // The columns share the viewport exactly; the remainder goes one pixel each to the first columns.
+    q->setUpdatesEnabled(false);
+    QHeaderView *horizontal = q->horizontalHeader();
+    const int columnWidth = viewportWidth / columns;
+    const int remainder = viewportWidth % columns;
+    horizontal->setMinimumSectionSize(columnWidth);
+    for (int i = 0; i < columns; ++i) {
+        horizontal->resizeSection(i, columnWidth + (i < remainder ? 1 : 0));
+    }
+
+    int rowHeight = 3 * metrics.xHeight();
+    if (rowHeight < 5 || rowHeight < metrics.height() + 4) {
+        rowHeight = qMax(5, metrics.height() + 4);
+    }
+    QHeaderView *vertical = q->verticalHeader();
+    vertical->setMinimumSectionSize(rowHeight);
+    vertical->setDefaultSectionSize(rowHeight);
+    for (int i = 0; i < rows; ++i) {
+        if (vertical->sectionSize(i) != rowHeight) {
+            vertical->resizeSection(i, rowHeight);
+        }
+    }
+    q->setUpdatesEnabled(true);
+    q->selectCodePoint(focused);
+}
+
+/*
+ * The grid of the character selector: as many columns as the width allows, one character per cell.
+ * Reports the cell that gets the focus, the character the user activates (double click, Return, Enter;
+ * Space always stands for U+0020) and the first character of a text dropped onto it.
+ */
+VexoCharSelectTable::VexoCharSelectTable(QWidget *parent, const QFont &font)
+    : QTableView(parent)
+    , d(new VexoCharSelectTablePrivate(this))
+{
+    d->cellFont = font;
+
+    setTabKeyNavigation(false);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+
+    QPalette pal;
+    pal.setBrush(backgroundRole(), QBrush(palette().color(QPalette::Base)));
+    setPalette(pal);
+
+    verticalHeader()->setVisible(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setVisible(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+
+    setFocusPolicy(Qt::StrongFocus);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(false);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setTextElideMode(Qt::ElideNone);
+    setItemDelegate(new CellDelegate(this));
+
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        const QVariant value = index.data(VexoCharSelectItemModel::CodePointRole);
+        // An empty cell past the end of the list has no code point and activates nothing.
+        if (value.isValid() && VexoCharSelectData::instance()->isPrintableCharacter(value.toUInt())) {
+            Q_EMIT activated(value.toUInt());
+        }
+    });
+
+    d->updateCellSizes();
+}
+
+VexoCharSelectTable::~VexoCharSelectTable() = default;
+
+void VexoCharSelectTable::setCellFont(const QFont &font)
+{
+    setFont(font);
+    d->cellFont = font;
+    d->widestGlyphCache = -1;
+    if (d->model) {
+        d->model->setModelFont(font);
+    }
+    d->updateCellSizes();
+}
+
+QFont VexoCharSelectTable::cellFont() const
+{
+    return d->cellFont;
+}
+
+// Makes the cell of codePoint current; a code point that is not shown leaves the focus where it is.
+void VexoCharSelectTable::selectCodePoint(uint codePoint)
+{
+    const qsizetype p = d->codePoints.indexOf(codePoint);
+    if (p < 0 || !d->model) {
+        return;
+    }
+    const int columns = d->model->columnCount();
+    setCurrentIndex(d->model->index(int(p / columns), int(p % columns)));
+}
+
+uint VexoCharSelectTable::focusedCodePoint() const
+{
+    return d->focusedCodePoint;
+}
+
+// Shows a new list in a fresh model; the focused code point is kept and selected again if it is listed.
+void VexoCharSelectTable::setCodePoints(const QList<uint> &codePoints)
+{
+    d->codePoints = codePoints;
+    d->widestGlyphCache = -1;
+    VexoCharSelectItemModel *oldModel = d->model;
+
+    d->model = new VexoCharSelectItemModel(codePoints, d->cellFont, this);
+    setModel(d->model);
+
+    // Connected before the cells are laid out, so that reselecting the focused character in the new
+    // list is reported like any other selection.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &selected, const QItemSelection &) {
+                if (!d->model || selected.indexes().isEmpty()) {
+                    return;
+                }
+                const QVariant value = selected.indexes().first().data(VexoCharSelectItemModel::CodePointRole);
+                if (value.typeId() == QMetaType::UInt) {
+                    d->focusedCodePoint = value.toUInt();
+                    Q_EMIT focusItemChanged(d->focusedCodePoint);
+                }
+            });
+    connect(d->model, &VexoCharSelectItemModel::showCharRequested, this, &VexoCharSelectTable::showCharRequested);
+    d->updateCellSizes();
+
+    delete oldModel;
+}
+
+QList<uint> VexoCharSelectTable::codePoints() const
+{
+    return d->codePoints;
+}
+
+void VexoCharSelectTable::keyPressEvent(QKeyEvent *event)
+{
+    if (!d->model) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+        Q_EMIT activated(0x20);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const QModelIndex index = currentIndex();
+        if (!index.isValid()) {
+            return;
+        }
+        const uint c = index.data(VexoCharSelectItemModel::CodePointRole).toUInt();
+        if (VexoCharSelectData::instance()->isPrintableCharacter(c)) {
+            Q_EMIT activated(c);
+        }
+        return;
+    }
+    default:
+        QTableView::keyPressEvent(event);
+    }
+}
+
+// Also called for resizes of the viewport alone (the vertical scroll bar coming or going). The
+// viewport gets its new size only after this event, so the cells are laid out from the event loop.
+void VexoCharSelectTable::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width()) {
+        QTimer::singleShot(0, this, [this] {
+            d->updateCellSizes();
+        });
+    }
+}
+
+// Selecting a cell never scrolls sideways: the view only ever needs to scroll vertically.
+void VexoCharSelectTable::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    if (index.isValid() && index.column() != 0) {
+        QTableView::scrollTo(index.sibling(index.row(), 0), hint);
+        return;
+    }
+    QTableView::scrollTo(index, hint);
+}
