@@ -4,6 +4,7 @@
 #include "vexopagewidgetitem.h"
 #include "vexopagewidgetmodel.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPushButton>
 
