@@ -71,8 +71,6 @@ bool VexoPageWidgetModelPrivate::acceptsNew(const VexoPageWidgetItem *item)
 void VexoPageWidgetModelPrivate::insert(VexoPageNode *parent, int row, VexoPageWidgetItem *item)
 {
     VexoPageWidgetModel *const model = q();
-    Q_EMIT model->layoutAboutToBeChanged();
-
     QObject::connect(item, &VexoPageWidgetItem::changed, model, [this, item] {
         _k_itemChanged(item);
     });
@@ -84,7 +82,16 @@ void VexoPageWidgetModelPrivate::insert(VexoPageNode *parent, int row, VexoPageW
     parent->children.insert(parent->children.begin() + row, std::make_unique<VexoPageNode>(item, parent));
     model->endInsertRows();
 
-    Q_EMIT model->layoutChanged();
+    announceLayoutChange();
+}
+
+// Views of page models (the page view and its faces) re-read the page tree on layoutChanged(). It
+// follows the row change instead of enclosing it: a row change inside a layout change breaks the
+// item-model contract, and proxies or selection models over the model would go wrong.
+void VexoPageWidgetModelPrivate::announceLayoutChange()
+{
+    Q_EMIT q()->layoutAboutToBeChanged();
+    Q_EMIT q()->layoutChanged();
 }
 
 void VexoPageWidgetModelPrivate::_k_itemChanged(VexoPageWidgetItem *item)
@@ -198,7 +205,6 @@ void VexoPageWidgetModel::removePage(VexoPageWidgetItem *item)
         qCDebug(VEXOWIDGETS_LOG) << "Invalid VexoPageWidgetItem passed!";
         return;
     }
-    Q_EMIT layoutAboutToBeChanged();
     disconnect(item, nullptr, this, nullptr);
 
     VexoPageNode *const parentNode = node->parent;
@@ -209,7 +215,7 @@ void VexoPageWidgetModel::removePage(VexoPageWidgetItem *item)
     removed.reset();
     endRemoveRows();
 
-    Q_EMIT layoutChanged();
+    d->announceLayoutChange();
 }
 
 VexoPageWidgetItem *VexoPageWidgetModel::item(const QModelIndex &index) const

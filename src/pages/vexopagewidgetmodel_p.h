@@ -34,6 +34,7 @@ public:
     QModelIndex indexOf(VexoPageNode *node) const;
     // Inserts item as child `row` of parent, with the signal sequence that views of page models rely on.
     void insert(VexoPageNode *parent, int row, VexoPageWidgetItem *item);
+    void announceLayoutChange();
     // Refuses null and already held pages, with a warning.
     bool acceptsNew(const VexoPageWidgetItem *item);
 
