@@ -31,6 +31,9 @@ public:
     QPointer<QPushButton> backButton;
     QPointer<QPushButton> nextButton;
     QPointer<QPushButton> finishButton;
+    // Context of the page watches; goes first, so no watch outlives the marks while the dialog's
+    // children (the pages among them) are destroyed.
+    QObject watchContext;
 };
 
 VexoAssistantDialog *VexoAssistantDialogPrivate::assistant() const
@@ -159,7 +162,7 @@ void VexoAssistantDialogPrivate::watch(VexoPageWidgetItem *page)
     if (valid.contains(page) || appropriate.contains(page)) {
         return;
     }
-    QObject::connect(page, &QObject::destroyed, q, [this, page] {
+    QObject::connect(page, &QObject::destroyed, &watchContext, [this, page] {
         valid.remove(page);
         appropriate.remove(page);
     });

@@ -2,6 +2,7 @@
 #define VEXOPAGEDIALOG_H
 
 #include "vexowidgets_export.h"
+#include "vexopagewidgetitem.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -10,7 +11,6 @@
 
 class VexoPageDialogPrivate;
 class VexoPageWidget;
-class VexoPageWidgetItem;
 
 class VEXOWIDGETS_EXPORT VexoPageDialog : public QDialog
 {

@@ -297,10 +297,12 @@ void VexoPageViewPrivate::rebuild()
                                                       [this](const QItemSelection &selected, const QItemSelection &deselected) {
                                                           pageSelected(selected, deselected);
                                                       });
+        // Always clear and select: the page change is read from the difference between the old and
+        // the new selection, which stays meaningful only while exactly one page is selected.
         if (remembered.isValid()) {
-            selection->setCurrentIndex(remembered, QItemSelectionModel::Select);
+            selection->setCurrentIndex(remembered, QItemSelectionModel::ClearAndSelect);
         } else if (model) {
-            selection->setCurrentIndex(model->index(0, 0), QItemSelectionModel::Select);
+            selection->setCurrentIndex(model->index(0, 0), QItemSelectionModel::ClearAndSelect);
         }
     }
     // Connected after the navigation view and its selection model, so that they have caught up with
@@ -598,12 +600,17 @@ VexoPageView::FaceType VexoPageView::faceType() const
 void VexoPageView::setCurrentPage(const QModelIndex &index)
 {
     if (d_ptr->view && d_ptr->view->selectionModel()) {
-        d_ptr->view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::SelectCurrent);
+        d_ptr->view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     }
 }
 
+// The page on show. The selection model moves its current index only after it has announced the new
+// selection, so during currentPageChanged() it would still name the previous page.
 QModelIndex VexoPageView::currentPage() const
 {
+    if (d_ptr->pageShown && d_ptr->shownPage.isValid()) {
+        return d_ptr->shownPage;
+    }
     if (!d_ptr->view || !d_ptr->view->selectionModel()) {
         return QModelIndex();
     }

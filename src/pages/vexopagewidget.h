@@ -2,8 +2,8 @@
 #define VEXOPAGEWIDGET_H
 
 #include "vexopageview.h"
+#include "vexopagewidgetitem.h"
 
-class VexoPageWidgetItem;
 class VexoPageWidgetPrivate;
 
 class VEXOWIDGETS_EXPORT VexoPageWidget : public VexoPageView

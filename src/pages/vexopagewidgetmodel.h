@@ -2,8 +2,8 @@
 #define VEXOPAGEWIDGETMODEL_H
 
 #include "vexopagemodel.h"
+#include "vexopagewidgetitem.h"
 
-class VexoPageWidgetItem;
 class VexoPageWidgetModelPrivate;
 
 class VEXOWIDGETS_EXPORT VexoPageWidgetModel : public VexoPageModel
