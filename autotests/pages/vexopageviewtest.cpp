@@ -317,13 +317,14 @@ void VexoPageViewTest::listWidths()
     const int narrow = navigationView(&view)->width();
     page->setName(QStringLiteral("A page name far wider than any of the others"));
     model.addPage(labelled(QStringLiteral("c")), QStringLiteral("C"));
-    QVERIFY(navigationView(&view)->width() > narrow);
+    // Widths follow the model once a burst of changes is over.
+    QTRY_VERIFY(navigationView(&view)->width() > narrow);
 
     view.setFaceType(VexoPageView::Tree);
     model.addSubPage(page, labelled(QStringLiteral("d")), QStringLiteral("D"));
     auto *tree = qobject_cast<QTreeView *>(navigationView(&view));
+    QTRY_VERIFY(tree->isExpanded(model.index(page)));
     QVERIFY(tree->width() >= 300);
-    QVERIFY(tree->isExpanded(model.index(page)));
 }
 
 void VexoPageViewTest::searchFiltersPagesOneByOne()

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -49,18 +50,47 @@ VexoPageStackedWidget::VexoPageStackedWidget(QWidget *parent)
 {
 }
 
-void VexoPageStackedWidget::setMinimumSizeHint(const QSize &size)
+void VexoPageStackedWidget::setPageModel(QAbstractItemModel *model)
 {
-    if (m_minimumSize == size) {
-        return;
-    }
-    m_minimumSize = size;
+    m_model = model;
+    pagesChanged();
+}
+
+// Measuring walks every page, so a burst of model changes is measured once, when the layout asks.
+void VexoPageStackedWidget::pagesChanged()
+{
+    m_measured = false;
     updateGeometry();
 }
 
 QSize VexoPageStackedWidget::minimumSizeHint() const
 {
+    if (!m_measured) {
+        measurePages();
+    }
     return QStackedWidget::minimumSizeHint().expandedTo(m_minimumSize);
+}
+
+// Starts from the current size, so that a measurement never makes the pages jump smaller.
+void VexoPageStackedWidget::measurePages() const
+{
+    m_measured = true;
+    if (!m_model) {
+        return;
+    }
+    QSize size = this->size();
+    const std::function<void(const QModelIndex &)> visit = [&](const QModelIndex &parent) {
+        const int rows = m_model->rowCount(parent);
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex index = m_model->index(row, 0, parent);
+            if (const QWidget *widget = pageWidget(index)) {
+                size = size.expandedTo(widget->minimumSizeHint());
+            }
+            visit(index);
+        }
+    };
+    visit(QModelIndex());
+    m_minimumSize = size;
 }
 
 namespace VexoPrivate
@@ -129,7 +159,7 @@ VexoPageListView::VexoPageListView(QWidget *parent)
 void VexoPageListView::setModel(QAbstractItemModel *model)
 {
     if (model) {
-        connect(model, &QAbstractItemModel::layoutChanged, this, &VexoPageListView::updateWidth, Qt::UniqueConnection);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &VexoPageListView::scheduleWidthUpdate, Qt::UniqueConnection);
     }
     QListView::setModel(model);
     if (model) {
@@ -164,8 +194,19 @@ void VexoPageListView::changeEvent(QEvent *event)
     }
 }
 
+// Measuring walks every page; a burst of model changes (a dialog being filled) is measured once.
+void VexoPageListView::scheduleWidthUpdate()
+{
+    if (m_widthUpdatePending) {
+        return;
+    }
+    m_widthUpdatePending = true;
+    QMetaObject::invokeMethod(this, &VexoPageListView::updateWidth, Qt::QueuedConnection);
+}
+
 void VexoPageListView::updateWidth()
 {
+    m_widthUpdatePending = false;
     if (!model()) {
         return;
     }
@@ -186,7 +227,7 @@ VexoPageTreeView::VexoPageTreeView(QWidget *parent)
 void VexoPageTreeView::setModel(QAbstractItemModel *model)
 {
     if (model) {
-        connect(model, &QAbstractItemModel::layoutChanged, this, &VexoPageTreeView::updateWidth, Qt::UniqueConnection);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &VexoPageTreeView::scheduleWidthUpdate, Qt::UniqueConnection);
     }
     QTreeView::setModel(model);
     if (model) {
@@ -199,8 +240,19 @@ void VexoPageTreeView::setModel(QAbstractItemModel *model)
     updateWidth();
 }
 
+// Measuring walks every page; a burst of model changes (a dialog being filled) is measured once.
+void VexoPageTreeView::scheduleWidthUpdate()
+{
+    if (m_widthUpdatePending) {
+        return;
+    }
+    m_widthUpdatePending = true;
+    QMetaObject::invokeMethod(this, &VexoPageTreeView::updateWidth, Qt::QueuedConnection);
+}
+
 void VexoPageTreeView::updateWidth()
 {
+    m_widthUpdatePending = false;
     QAbstractItemModel *const pages = model();
     if (!pages) {
         return;

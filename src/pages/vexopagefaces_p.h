@@ -8,13 +8,14 @@
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTreeView>
 
 class QTabWidget;
 
 // The stack of page widgets beside the navigation view. Its minimum size hint covers the largest page
-// that the page view has seen, so switching pages does not resize the dialog.
+// of the model, so switching pages does not resize the dialog.
 class VEXOWIDGETS_AUTOTEST_EXPORT VexoPageStackedWidget : public QStackedWidget
 {
     Q_OBJECT
@@ -22,11 +23,17 @@ class VEXOWIDGETS_AUTOTEST_EXPORT VexoPageStackedWidget : public QStackedWidget
 public:
     explicit VexoPageStackedWidget(QWidget *parent = nullptr);
 
-    void setMinimumSizeHint(const QSize &size);
+    void setPageModel(QAbstractItemModel *model);
+    // The pages may have changed: the minimum size is measured again the next time it is asked for.
+    void pagesChanged();
     QSize minimumSizeHint() const override;
 
 private:
-    QSize m_minimumSize{-1, -1};
+    void measurePages() const;
+
+    QPointer<QAbstractItemModel> m_model;
+    mutable QSize m_minimumSize{-1, -1};
+    mutable bool m_measured = true;
 };
 
 namespace VexoPrivate
@@ -72,7 +79,10 @@ private Q_SLOTS:
     void updateWidth();
 
 private:
+    void scheduleWidthUpdate();
+
     bool m_sizedToContent = false;
+    bool m_widthUpdatePending = false;
 };
 
 // The tree of the tree face; every layout change expands the whole tree again.
@@ -87,6 +97,11 @@ public:
 
 private Q_SLOTS:
     void updateWidth();
+
+private:
+    void scheduleWidthUpdate();
+
+    bool m_widthUpdatePending = false;
 };
 
 // The tabbed face: one tab per top-level page that has a widget. The page widgets belong to their

@@ -22,8 +22,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <functional>
-
 using namespace VexoPrivate;
 
 namespace
@@ -450,25 +448,8 @@ void VexoPageViewPrivate::modelLayoutChanged()
     if (faceType == VexoPageView::Auto) {
         rebuild();
     }
-    updateMinimumPageSize();
+    stack->pagesChanged();
     recoverCurrentPage();
-}
-
-void VexoPageViewPrivate::updateMinimumPageSize()
-{
-    QSize size = stack->size();
-    const std::function<void(const QModelIndex &)> visit = [&](const QModelIndex &parent) {
-        const int rows = model->rowCount(parent);
-        for (int row = 0; row < rows; ++row) {
-            const QModelIndex index = model->index(row, 0, parent);
-            if (const QWidget *widget = pageWidget(index)) {
-                size = size.expandedTo(widget->minimumSizeHint());
-            }
-            visit(index);
-        }
-    };
-    visit(QModelIndex());
-    stack->setMinimumSizeHint(size);
 }
 
 // After a removal took the shown page away, another page (or, when none is left, no page) is shown,
@@ -570,6 +551,7 @@ void VexoPageView::setModel(QAbstractItemModel *model)
     QObject::disconnect(d_ptr->dataChangedConnection);
     QObject::disconnect(d_ptr->layoutChangedConnection);
     d_ptr->model = model;
+    d_ptr->stack->setPageModel(model);
     d_ptr->shownPage = QPersistentModelIndex();
     d_ptr->pageShown = false;
     if (model) {

@@ -54,7 +54,6 @@ public:
     void updateTitle(const QModelIndex &index);
     void modelDataChanged();
     void modelLayoutChanged();
-    void updateMinimumPageSize();
     void recoverCurrentPage();
     void search();
 
