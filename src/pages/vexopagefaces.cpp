@@ -181,11 +181,6 @@ void VexoPageListView::setSizedToContent(bool sized)
     updateWidth();
 }
 
-bool VexoPageListView::isSizedToContent() const
-{
-    return m_sizedToContent;
-}
-
 void VexoPageListView::changeEvent(QEvent *event)
 {
     QListView::changeEvent(event);

@@ -70,7 +70,6 @@ public:
     void setModel(QAbstractItemModel *model) override;
     // Off: a fixed width of 300 pixels; on: as wide as the widest page.
     void setSizedToContent(bool sized);
-    bool isSizedToContent() const;
 
 protected:
     void changeEvent(QEvent *event) override;
