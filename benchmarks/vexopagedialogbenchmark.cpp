@@ -100,6 +100,7 @@ int main(int argc, char *argv[])
     }
 
     std::printf("One search keystroke's filter\n");
+    double previousSearch = 0;
     for (int pages : {100, 1000}) {
         auto dialog = buildDialog(pages);
         searchOnce(dialog.get(), QStringLiteral("feature 1"));
@@ -107,7 +108,12 @@ int main(int argc, char *argv[])
         const double narrow = searchOnce(dialog.get(), QStringLiteral("feature 12"));
         const double none = searchOnce(dialog.get(), QStringLiteral("no such text"));
         const double cleared = searchOnce(dialog.get(), QString());
-        std::printf("  %5d pages: %7.1f ms (few matches), %7.1f ms (no match), %7.1f ms (cleared)\n", pages, narrow, none, cleared);
+        std::printf("  %5d pages: %7.1f ms (few matches), %7.1f ms (no match), %7.1f ms (cleared)", pages, narrow, none, cleared);
+        if (previousSearch > 0) {
+            std::printf("   (x%.1f for x10 pages)", narrow / previousSearch);
+        }
+        std::printf("\n");
+        previousSearch = narrow;
     }
     return 0;
 }
