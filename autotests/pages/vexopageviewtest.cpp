@@ -352,6 +352,14 @@ void VexoPageViewTest::searchFiltersPagesOneByOne()
     QCOMPARE(overlaysOn(colors->widget()->findChild<QComboBox *>()), 1);
     QCOMPARE(overlaysOn(language->widget()->findChild<QLabel *>()), 0);
 
+    // A face without search field drops the highlights; back in a searchable face, the filter returns.
+    view.setFaceType(VexoPageView::Tabbed);
+    QCOMPARE(overlaysOn(fonts->widget()->findChild<QLabel *>()), 0);
+    view.setFaceType(VexoPageView::List);
+    list = qobject_cast<QListView *>(navigationView(&view));
+    QTRY_VERIFY(list->isRowHidden(model.index(language).row()));
+    QCOMPARE(overlaysOn(fonts->widget()->findChild<QLabel *>()), 1);
+
     view.setCurrentPage(model.index(colors));
     searchEdit(&view)->clear();
     QTRY_VERIFY(!list->isRowHidden(model.index(language).row()));

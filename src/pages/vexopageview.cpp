@@ -360,6 +360,22 @@ void VexoPageViewPrivate::rebuild()
         layout->addWidget(searchContainer, 1, 0, Qt::AlignVCenter);
         layout->addWidget(view, 3, 0, 3, 1);
     }
+
+    // The new view starts unfiltered: filter it again, or drop the highlights of a search that the
+    // new face no longer offers.
+    if (!isSearchable()) {
+        clearHighlights();
+    } else if (!searchEdit->text().isEmpty()) {
+        searchTimer->start();
+    }
+}
+
+void VexoPageViewPrivate::clearHighlights()
+{
+    for (const QPointer<SearchMatchOverlay> &overlay : std::as_const(overlays)) {
+        delete overlay.data();
+    }
+    overlays.clear();
 }
 
 // The built-in title widget stays out of sight while a custom header stands in for it.
@@ -501,10 +517,7 @@ void VexoPageViewPrivate::search()
         view->selectionModel()->setCurrentIndex(pass.firstMatch, QItemSelectionModel::ClearAndSelect);
     }
 
-    for (const QPointer<SearchMatchOverlay> &overlay : std::as_const(overlays)) {
-        delete overlay.data();
-    }
-    overlays.clear();
+    clearHighlights();
     for (QWidget *widget : std::as_const(pass.matches)) {
         overlays.append(new SearchMatchOverlay(widget));
         if (!widget->isVisible()) {

@@ -56,6 +56,7 @@ public:
     void modelLayoutChanged();
     void recoverCurrentPage();
     void search();
+    void clearHighlights();
 
     VexoPageView *const q;
     QPointer<QAbstractItemModel> model;
