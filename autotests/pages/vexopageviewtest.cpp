@@ -97,6 +97,7 @@ private Q_SLOTS:
     void navigationViewsKeepOnePageSelected_data();
     void navigationViewsKeepOnePageSelected();
     void listWidths();
+    void pagesWithoutIconLineUp();
     void searchFiltersPagesOneByOne();
     void searchShowsAncestorsOfEveryMatch();
     void searchHighlightsTabOfHiddenPage();
@@ -325,6 +326,29 @@ void VexoPageViewTest::listWidths()
     auto *tree = qobject_cast<QTreeView *>(navigationView(&view));
     QTRY_VERIFY(tree->isExpanded(model.index(page)));
     QVERIFY(tree->width() >= 300);
+}
+
+void VexoPageViewTest::pagesWithoutIconLineUp()
+{
+    VexoPageWidgetModel model;
+    VexoPageWidgetItem *plain = model.addPage(labelled(QStringLiteral("a")), QStringLiteral("Same name"));
+    VexoPageWidgetItem *iconic = model.addPage(labelled(QStringLiteral("b")), QStringLiteral("Same name"));
+    VexoPageListView list;
+    const int side = list.style()->pixelMetric(QStyle::PM_IconViewIconSize);
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::red);
+    iconic->setIcon(QIcon(pixmap));
+
+    VexoPageListViewDelegate delegate;
+    QStyleOptionViewItem option;
+    option.initFrom(&list);
+    option.widget = &list;
+    option.font = list.font();
+    option.fontMetrics = QFontMetrics(list.font());
+    const QSize withoutIcon = delegate.sizeHint(option, model.index(plain));
+    QCOMPARE(withoutIcon, delegate.sizeHint(option, model.index(iconic)));
+    QVERIFY(withoutIcon.height() > side);
+    QCOMPARE(delegate.sizeHint(option, QModelIndex()), QSize(0, 0));
 }
 
 void VexoPageViewTest::searchFiltersPagesOneByOne()
