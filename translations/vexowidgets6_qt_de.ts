@@ -905,4 +905,35 @@ So können Sie verschiedene Einstellungen ausprobieren.</translation>
         <translation>Dezimal</translation>
     </message>
 </context>
+<context>
+    <name>VexoAssistantDialog</name>
+    <message>
+        <source>&amp;Back</source>
+        <comment>@action:button go back</comment>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Go back one step</source>
+        <comment>@info:tooltip</comment>
+        <translation>Einen Schritt zurückgehen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <comment>@action:button Opposite to Back</comment>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <comment>@action:button</comment>
+        <translation>Abschließen</translation>
+    </message>
+</context>
+<context>
+    <name>VexoPageView</name>
+    <message>
+        <source>Search…</source>
+        <comment>@info:placeholder</comment>
+        <translation>Suchen …</translation>
+    </message>
+</context>
 </TS>

@@ -7,5 +7,6 @@ QList<GalleryPage> galleryPages()
         {QStringLiteral("Messages"), createMessagesPage},
         {QStringLiteral("Dates and times"), createDatesPage},
         {QStringLiteral("Characters"), createCharactersPage},
+        {QStringLiteral("Pages"), createPagesPage},
     };
 }

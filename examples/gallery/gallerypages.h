@@ -20,5 +20,6 @@ QWidget *createGuiItemsPage();
 QWidget *createMessagesPage();
 QWidget *createDatesPage();
 QWidget *createCharactersPage();
+QWidget *createPagesPage();
 
 #endif

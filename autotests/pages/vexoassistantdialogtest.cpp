@@ -1,0 +1,214 @@
+#include "vexotestsupport.h"
+
+#include <VexoAssistantDialog>
+#include <VexoPageWidget>
+#include <VexoPageWidgetItem>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+
+// Four steps: Welcome, Details (with the sub-pages Name and Address), Options, Summary.
+class Assistant
+{
+public:
+    Assistant()
+    {
+        welcome = dialog.addPage(new QLabel(QStringLiteral("w")), QStringLiteral("Welcome"));
+        details = dialog.addPage(new QLabel(QStringLiteral("d")), QStringLiteral("Details"));
+        name = dialog.addSubPage(details, new QLabel(QStringLiteral("n")), QStringLiteral("Name"));
+        address = dialog.addSubPage(details, new QLabel(QStringLiteral("a")), QStringLiteral("Address"));
+        options = dialog.addPage(new QLabel(QStringLiteral("o")), QStringLiteral("Options"));
+        summary = dialog.addPage(new QLabel(QStringLiteral("s")), QStringLiteral("Summary"));
+    }
+
+    QString buttons() const
+    {
+        QString state;
+        state += dialog.backButton()->isEnabled() ? QLatin1Char('B') : QLatin1Char('-');
+        state += dialog.nextButton()->isEnabled() ? QLatin1Char('N') : QLatin1Char('-');
+        state += dialog.finishButton()->isEnabled() ? QLatin1Char('F') : QLatin1Char('-');
+        state += dialog.finishButton()->isDefault() ? QLatin1Char('f') : QLatin1Char('n');
+        return state;
+    }
+
+    VexoAssistantDialog dialog;
+    VexoPageWidgetItem *welcome;
+    VexoPageWidgetItem *details;
+    VexoPageWidgetItem *name;
+    VexoPageWidgetItem *address;
+    VexoPageWidgetItem *options;
+    VexoPageWidgetItem *summary;
+};
+
+class VexoAssistantDialogTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void stepsThroughThePageTree();
+    void skipsInappropriatePages();
+    void invalidPageBlocksGoingOn();
+    void finishAcceptsOnlyFromValidLastPage();
+    void marksOfRemovedPagesAreForgotten();
+    void buttonsFollowLayoutDirection_data();
+    void buttonsFollowLayoutDirection();
+};
+
+void VexoAssistantDialogTest::initTestCase()
+{
+    VexoTest::ignoreOffscreenSizeHintWarnings();
+}
+
+void VexoAssistantDialogTest::cleanup()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(VexoTest::visibleTopLevelWidgets().isEmpty());
+}
+
+void VexoAssistantDialogTest::stepsThroughThePageTree()
+{
+    Assistant assistant;
+    VexoAssistantDialog &dialog = assistant.dialog;
+    QVERIFY(!dialog.button(QDialogButtonBox::Ok));
+    QVERIFY(dialog.button(QDialogButtonBox::Cancel));
+    QVERIFY(dialog.button(QDialogButtonBox::Help));
+    dialog.show();
+
+    QCOMPARE(dialog.currentPage(), assistant.welcome);
+    QCOMPARE(assistant.buttons(), QStringLiteral("-N-n"));
+    QVERIFY(dialog.nextButton()->isDefault());
+
+    const QList<VexoPageWidgetItem *> forward{assistant.details, assistant.name, assistant.address};
+    for (VexoPageWidgetItem *expected : forward) {
+        dialog.nextButton()->click();
+        QCOMPARE(dialog.currentPage(), expected);
+    }
+    // The walk does not climb back out of a sub-tree, so the last sub-page is where it ends.
+    QCOMPARE(assistant.buttons(), QStringLiteral("B-Ff"));
+
+    const QList<VexoPageWidgetItem *> backward{assistant.name, assistant.details, assistant.welcome};
+    for (VexoPageWidgetItem *expected : backward) {
+        dialog.backButton()->click();
+        QCOMPARE(dialog.currentPage(), expected);
+    }
+
+    dialog.setCurrentPage(assistant.options);
+    QCOMPARE(assistant.buttons(), QStringLiteral("BN-n"));
+    dialog.next();
+    QCOMPARE(dialog.currentPage(), assistant.summary);
+    QCOMPARE(assistant.buttons(), QStringLiteral("B-Ff"));
+    dialog.back();
+    QCOMPARE(dialog.currentPage(), assistant.options);
+    dialog.hide();
+}
+
+void VexoAssistantDialogTest::skipsInappropriatePages()
+{
+    Assistant assistant;
+    VexoAssistantDialog &dialog = assistant.dialog;
+    dialog.setCurrentPage(assistant.options);
+    dialog.setAppropriate(assistant.options, false);
+    QVERIFY(!dialog.isAppropriate(assistant.options));
+    dialog.setCurrentPage(assistant.details);
+    dialog.setAppropriate(assistant.details, false);
+
+    dialog.setCurrentPage(assistant.welcome);
+    dialog.next();
+    // Stepping over Details leads into its sub-pages.
+    QCOMPARE(dialog.currentPage(), assistant.name);
+
+    dialog.setCurrentPage(assistant.summary);
+    QCOMPARE(assistant.buttons(), QStringLiteral("B-Ff"));
+    dialog.back();
+    QCOMPARE(dialog.currentPage(), assistant.welcome);
+    QCOMPARE(assistant.buttons(), QStringLiteral("-N-n"));
+
+    dialog.setAppropriate(assistant.details, true);
+    dialog.next();
+    QCOMPARE(dialog.currentPage(), assistant.details);
+}
+
+void VexoAssistantDialogTest::invalidPageBlocksGoingOn()
+{
+    Assistant assistant;
+    VexoAssistantDialog &dialog = assistant.dialog;
+    dialog.setValid(assistant.welcome, false);
+    QCOMPARE(assistant.buttons(), QStringLiteral("---n"));
+    dialog.setValid(assistant.welcome, true);
+    QCOMPARE(assistant.buttons(), QStringLiteral("-N-n"));
+
+    dialog.setCurrentPage(assistant.summary);
+    dialog.setValid(assistant.summary, false);
+    QCOMPARE(assistant.buttons(), QStringLiteral("B--f"));
+    // A mark on a page that is not shown leaves the buttons alone.
+    dialog.setValid(assistant.welcome, false);
+    QCOMPARE(assistant.buttons(), QStringLiteral("B--f"));
+    dialog.setValid(assistant.summary, true);
+    QCOMPARE(assistant.buttons(), QStringLiteral("B-Ff"));
+}
+
+void VexoAssistantDialogTest::finishAcceptsOnlyFromValidLastPage()
+{
+    Assistant assistant;
+    VexoAssistantDialog &dialog = assistant.dialog;
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    dialog.show();
+    dialog.setCurrentPage(assistant.summary);
+    dialog.setValid(assistant.summary, false);
+    dialog.next();
+    QCOMPARE(accepted.count(), 0);
+    QVERIFY(dialog.isVisible());
+
+    dialog.setValid(assistant.summary, true);
+    dialog.finishButton()->click();
+    QCOMPARE(accepted.count(), 1);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void VexoAssistantDialogTest::marksOfRemovedPagesAreForgotten()
+{
+    Assistant assistant;
+    VexoAssistantDialog &dialog = assistant.dialog;
+    VexoPageWidgetItem *const name = assistant.name;
+    dialog.setValid(name, false);
+    dialog.setAppropriate(name, false);
+    dialog.removePage(assistant.details);
+    QVERIFY(dialog.isValid(name));
+    QVERIFY(dialog.isAppropriate(name));
+
+    dialog.setCurrentPage(assistant.welcome);
+    dialog.next();
+    QCOMPARE(dialog.currentPage(), assistant.options);
+}
+
+void VexoAssistantDialogTest::buttonsFollowLayoutDirection_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QString>("backIcon");
+    QTest::addColumn<QString>("nextIcon");
+    QTest::newRow("left to right") << Qt::LeftToRight << "go-previous" << "go-next";
+    QTest::newRow("right to left") << Qt::RightToLeft << "go-next" << "go-previous";
+}
+
+void VexoAssistantDialogTest::buttonsFollowLayoutDirection()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QString, backIcon);
+    QFETCH(QString, nextIcon);
+
+    VexoTest::IconTheme theme({QStringLiteral("go-previous"), QStringLiteral("go-next"), QStringLiteral("dialog-ok-apply")});
+    QGuiApplication::setLayoutDirection(direction);
+    VexoAssistantDialog dialog;
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(dialog.backButton()->icon().name(), backIcon);
+    QCOMPARE(dialog.nextButton()->icon().name(), nextIcon);
+    QCOMPARE(dialog.finishButton()->icon().name(), QStringLiteral("dialog-ok-apply"));
+    QCOMPARE(dialog.backButton()->text(), QStringLiteral("&Back"));
+    QCOMPARE(dialog.backButton()->toolTip(), QStringLiteral("Go back one step"));
+}
+
+VEXO_TEST_MAIN(VexoAssistantDialogTest)
+#include "vexoassistantdialogtest.moc"

@@ -1,0 +1,201 @@
+#include "vexotestsupport.h"
+
+#include <VexoPageDialog>
+#include <VexoPageWidget>
+#include <VexoPageWidgetItem>
+
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+
+class VexoPageDialogTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void buttonsCloseTheDialog_data();
+    void buttonsCloseTheDialog();
+    void buttonsSitUnderThePages_data();
+    void buttonsSitUnderThePages();
+    void pageSignalsReachTheDialog();
+    void replacingButtonBoxKeepsSingleForwarding();
+    void replacingPageWidgetKeepsButtonBox();
+    void settingTheSameParts();
+};
+
+void VexoPageDialogTest::initTestCase()
+{
+    VexoTest::ignoreOffscreenSizeHintWarnings();
+}
+
+void VexoPageDialogTest::cleanup()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(VexoTest::visibleTopLevelWidgets().isEmpty());
+}
+
+void VexoPageDialogTest::buttonsCloseTheDialog_data()
+{
+    QTest::addColumn<QDialogButtonBox::StandardButton>("button");
+    QTest::addColumn<int>("result");
+    QTest::newRow("ok") << QDialogButtonBox::Ok << int(QDialog::Accepted);
+    QTest::newRow("cancel") << QDialogButtonBox::Cancel << int(QDialog::Rejected);
+}
+
+void VexoPageDialogTest::buttonsCloseTheDialog()
+{
+    QFETCH(QDialogButtonBox::StandardButton, button);
+    QFETCH(int, result);
+
+    VexoPageDialog dialog;
+    dialog.addPage(new QLabel(QStringLiteral("content")), QStringLiteral("Page"));
+    QCOMPARE(dialog.buttonBox()->objectName(), QStringLiteral("buttonbox"));
+    QVERIFY(dialog.button(QDialogButtonBox::Ok));
+    QVERIFY(dialog.button(QDialogButtonBox::Cancel));
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    VexoTest::whenModal([button](QWidget *modal) {
+        static_cast<VexoPageDialog *>(modal)->button(button)->click();
+    });
+    QCOMPARE(dialog.exec(), result);
+    QCOMPARE(accepted.count(), result == QDialog::Accepted ? 1 : 0);
+}
+
+void VexoPageDialogTest::buttonsSitUnderThePages_data()
+{
+    QTest::addColumn<int>("face");
+    QTest::newRow("list") << int(VexoPageDialog::List);
+    QTest::newRow("tree") << int(VexoPageDialog::Tree);
+}
+
+void VexoPageDialogTest::buttonsSitUnderThePages()
+{
+    QFETCH(int, face);
+
+    VexoPageDialog dialog;
+    auto *content = new QLabel(QStringLiteral("content"));
+    dialog.addPage(content, QStringLiteral("First"));
+    dialog.addPage(new QLabel(QStringLiteral("more")), QStringLiteral("Second"));
+    dialog.setFaceType(VexoPageDialog::FaceType(face));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto *navigation = dialog.pageWidget()->findChild<QAbstractItemView *>(QString(), Qt::FindDirectChildrenOnly);
+    const QRect boxRect(dialog.buttonBox()->mapTo(&dialog, QPoint(0, 0)), dialog.buttonBox()->size());
+    const QRect navigationRect(navigation->mapTo(&dialog, QPoint(0, 0)), navigation->size());
+    const QRect contentRect(content->mapTo(&dialog, QPoint(0, 0)), content->size());
+    QVERIFY(boxRect.left() >= navigationRect.right());
+    QVERIFY(boxRect.top() >= contentRect.bottom());
+    QCOMPARE(dialog.pageWidget()->pageFooter(), dialog.buttonBox());
+}
+
+void VexoPageDialogTest::pageSignalsReachTheDialog()
+{
+    VexoPageDialog dialog;
+    QSignalSpy current(&dialog, &VexoPageDialog::currentPageChanged);
+    VexoPageWidgetItem *first = dialog.addPage(new QLabel(QStringLiteral("1")), QStringLiteral("First"));
+    VexoPageWidgetItem *second = dialog.addPage(new QLabel(QStringLiteral("2")), QStringLiteral("Second"));
+    QCOMPARE(current.count(), 1);
+    QCOMPARE(current.at(0).at(0).value<VexoPageWidgetItem *>(), first);
+    QCOMPARE(current.at(0).at(1).value<VexoPageWidgetItem *>(), nullptr);
+
+    dialog.setCurrentPage(second);
+    QCOMPARE(dialog.currentPage(), second);
+    QCOMPARE(current.count(), 2);
+    QCOMPARE(current.at(1).at(1).value<VexoPageWidgetItem *>(), first);
+
+    // Checking a page in the navigation view goes through the model.
+    second->setCheckable(true);
+    QSignalSpy toggled(dialog.pageWidget(), &VexoPageWidget::pageToggled);
+    QAbstractItemModel *model = dialog.pageWidget()->model();
+    QVERIFY(model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole));
+    QCOMPARE(toggled.count(), 1);
+    QCOMPARE(toggled.at(0).at(0).value<VexoPageWidgetItem *>(), second);
+    QCOMPARE(toggled.at(0).at(1).toBool(), true);
+
+    // The page can still be read while its removal is announced.
+    QString removedName;
+    connect(&dialog, &VexoPageDialog::pageRemoved, this, [&removedName](VexoPageWidgetItem *page) {
+        removedName = page->name();
+    });
+    const QPointer<VexoPageWidgetItem> guard(second);
+    dialog.removePage(second);
+    QCOMPARE(removedName, QStringLiteral("Second"));
+    QVERIFY(!guard);
+    QCOMPARE(dialog.currentPage(), first);
+}
+
+void VexoPageDialogTest::replacingButtonBoxKeepsSingleForwarding()
+{
+    VexoPageDialog dialog;
+    dialog.addPage(new QLabel(QStringLiteral("1")), QStringLiteral("First"));
+    VexoPageWidgetItem *second = dialog.addPage(new QLabel(QStringLiteral("2")), QStringLiteral("Second"));
+    const QPointer<QDialogButtonBox> oldBox = dialog.buttonBox();
+    auto *box = new QDialogButtonBox(QDialogButtonBox::Ok);
+    dialog.setButtonBox(box);
+    QVERIFY(!oldBox);
+    QCOMPARE(dialog.pageWidget()->pageFooter(), box);
+
+    QSignalSpy current(&dialog, &VexoPageDialog::currentPageChanged);
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    dialog.setCurrentPage(second);
+    QCOMPARE(current.count(), 1);
+    dialog.show();
+    box->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(accepted.count(), 1);
+    QVERIFY(!dialog.isVisible());
+
+    const QPointer<VexoPageWidget> pages = dialog.pageWidget();
+    dialog.setButtonBox(nullptr);
+    QVERIFY(!dialog.buttonBox());
+    QVERIFY(!dialog.button(QDialogButtonBox::Ok));
+    QVERIFY(pages);
+    QVERIFY(!pages->pageFooter());
+}
+
+void VexoPageDialogTest::replacingPageWidgetKeepsButtonBox()
+{
+    VexoPageDialog dialog;
+    const QPointer<VexoPageWidget> oldPages = dialog.pageWidget();
+    const QPointer<QDialogButtonBox> box = dialog.buttonBox();
+    auto *pages = new VexoPageWidget;
+    VexoPageWidgetItem *page = pages->addPage(new QLabel(QStringLiteral("new")), QStringLiteral("New"));
+    dialog.setPageWidget(pages);
+
+    QVERIFY(!oldPages);
+    QVERIFY(box);
+    QCOMPARE(pages->pageFooter(), box.data());
+    QCOMPARE(pages->parent(), &dialog);
+    QCOMPARE(dialog.currentPage(), page);
+
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    QSignalSpy current(&dialog, &VexoPageDialog::currentPageChanged);
+    dialog.setCurrentPage(dialog.addPage(new QLabel(QStringLiteral("another")), QStringLiteral("Another")));
+    QCOMPARE(current.count(), 1);
+    dialog.show();
+    box->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(accepted.count(), 1);
+}
+
+void VexoPageDialogTest::settingTheSameParts()
+{
+    VexoPageDialog dialog;
+    const QPointer<VexoPageWidget> pages = dialog.pageWidget();
+    const QPointer<QDialogButtonBox> box = dialog.buttonBox();
+    dialog.setPageWidget(pages);
+    dialog.setButtonBox(box);
+    QVERIFY(pages);
+    QVERIFY(box);
+
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    dialog.show();
+    dialog.button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(accepted.count(), 1);
+}
+
+VEXO_TEST_MAIN(VexoPageDialogTest)
+#include "vexopagedialogtest.moc"

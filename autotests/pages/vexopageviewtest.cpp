@@ -1,0 +1,625 @@
+#include "vexotestsupport.h"
+
+#include "vexopagefaces_p.h"
+#include "vexopageview_p.h"
+
+#include <VexoPageView>
+#include <VexoPageWidgetItem>
+#include <VexoPageWidgetModel>
+#include <VexoTitleWidget>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace VexoPrivate;
+
+Q_DECLARE_METATYPE(VexoPageView::FaceType)
+
+namespace
+{
+// Views replaced by a rebuild are deleted later; flush them so that only the live one is found.
+QAbstractItemView *navigationView(VexoPageView *view)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return view->findChild<QAbstractItemView *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+VexoTitleWidget *titleWidget(VexoPageView *view)
+{
+    return view->findChild<VexoTitleWidget *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QStackedWidget *pageStack(VexoPageView *view)
+{
+    return view->findChild<VexoPageStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QFrame *separator(VexoPageView *view)
+{
+    const QList<QFrame *> frames = view->findChildren<QFrame *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QFrame *frame : frames) {
+        if (frame->frameShape() == QFrame::HLine) {
+            return frame;
+        }
+    }
+    return nullptr;
+}
+
+QLineEdit *searchEdit(VexoPageView *view)
+{
+    return view->findChild<QWidget *>(QStringLiteral("VexoPageView::Search"))->findChild<QLineEdit *>();
+}
+
+QLabel *labelled(const QString &text)
+{
+    return new QLabel(text);
+}
+
+// A page widget holding a label and, optionally, a combo box.
+QWidget *formPage(const QString &labelText, const QStringList &choices = {})
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel(labelText, page));
+    if (!choices.isEmpty()) {
+        auto *combo = new QComboBox(page);
+        combo->addItems(choices);
+        layout->addWidget(combo);
+    }
+    return page;
+}
+
+int overlaysOn(QWidget *widget)
+{
+    return int(widget->findChildren<SearchMatchOverlay *>(QString(), Qt::FindDirectChildrenOnly).size());
+}
+}
+
+class VexoPageViewTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void autoFaceFollowsModelShape();
+    void navigationInEachFace_data();
+    void navigationInEachFace();
+    void titleShowsHeaderOrName();
+    void faceLayout_data();
+    void faceLayout();
+    void navigationViewsKeepOnePageSelected_data();
+    void navigationViewsKeepOnePageSelected();
+    void listWidths();
+    void pagesWithoutIconLineUp();
+    void searchFiltersPagesOneByOne();
+    void searchShowsAncestorsOfEveryMatch();
+    void searchHighlightsTabOfHiddenPage();
+    void removingCurrentPageMovesOn_data();
+    void removingCurrentPageMovesOn();
+    void tabbedFaceKeepsTabsAndPages();
+    void newModelStartsAtItsFirstPage();
+    void rebuildDuringNavigationViewEventIsSafe();
+    void defaultWidgetHeaderAndFooter();
+};
+
+void VexoPageViewTest::initTestCase()
+{
+    VexoTest::ignoreOffscreenSizeHintWarnings();
+}
+
+void VexoPageViewTest::cleanup()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(VexoTest::visibleTopLevelWidgets().isEmpty());
+}
+
+void VexoPageViewTest::autoFaceFollowsModelShape()
+{
+    VexoPageWidgetModel model;
+    VexoPageView view;
+    QSignalSpy changed(&view, &VexoPageView::currentPageChanged);
+    VexoPageWidgetItem *first = model.addPage(labelled(QStringLiteral("one")), QStringLiteral("First"));
+    view.setModel(&model);
+    QVERIFY(qobject_cast<VexoPagePlainView *>(navigationView(&view)));
+
+    model.addPage(labelled(QStringLiteral("two")), QStringLiteral("Second"));
+    QVERIFY(qobject_cast<VexoPageListView *>(navigationView(&view)));
+
+    model.addSubPage(first, labelled(QStringLiteral("sub")), QStringLiteral("Sub"));
+    QVERIFY(qobject_cast<VexoPageTreeView *>(navigationView(&view)));
+    QCOMPARE(view.faceType(), VexoPageView::Auto);
+
+    // Every rebuild keeps the first page, and reports it only once.
+    QCOMPARE(view.currentPage(), model.index(first));
+    QCOMPARE(changed.count(), 1);
+}
+
+void VexoPageViewTest::navigationInEachFace_data()
+{
+    QTest::addColumn<VexoPageView::FaceType>("face");
+    QTest::newRow("plain") << VexoPageView::Plain;
+    QTest::newRow("list") << VexoPageView::List;
+    QTest::newRow("tree") << VexoPageView::Tree;
+    QTest::newRow("tabbed") << VexoPageView::Tabbed;
+    QTest::newRow("flat list") << VexoPageView::FlatList;
+}
+
+void VexoPageViewTest::navigationInEachFace()
+{
+    QFETCH(VexoPageView::FaceType, face);
+
+    VexoPageWidgetModel model;
+    QList<VexoPageWidgetItem *> pages;
+    for (const QString &name : {QStringLiteral("General"), QStringLiteral("Fonts"), QStringLiteral("Colors")}) {
+        pages.append(model.addPage(labelled(name), name));
+    }
+    pages[1]->setHeader(QStringLiteral("Font settings"));
+    VexoPageView view;
+    QSignalSpy changed(&view, &VexoPageView::currentPageChanged);
+    view.setModel(&model);
+    view.setFaceType(face);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex(), model.index(pages[0]));
+    QVERIFY(!changed.at(0).at(1).toModelIndex().isValid());
+
+    view.setCurrentPage(model.index(pages[1]));
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changed.at(1).at(0).toModelIndex(), model.index(pages[1]));
+    QCOMPARE(changed.at(1).at(1).toModelIndex(), model.index(pages[0]));
+    QCOMPARE(view.currentPage(), model.index(pages[1]));
+
+    auto *tabbed = qobject_cast<VexoPageTabbedView *>(navigationView(&view));
+    if (face == VexoPageView::Tabbed) {
+        QVERIFY(tabbed);
+        QCOMPARE(tabbed->tabWidget()->currentIndex(), 1);
+        QVERIFY(pages[1]->widget()->isVisible());
+        QVERIFY(!titleWidget(&view)->isVisible());
+        tabbed->tabWidget()->setCurrentIndex(2);
+    } else {
+        QCOMPARE(pageStack(&view)->currentWidget(), pages[1]->widget());
+        QVERIFY(titleWidget(&view)->isVisible());
+        QCOMPARE(titleWidget(&view)->text(), QStringLiteral("Font settings"));
+        if (face == VexoPageView::Plain) {
+            view.setCurrentPage(model.index(pages[2]));
+        } else {
+            QTest::keyClick(navigationView(&view), Qt::Key_Down);
+        }
+        QCOMPARE(pageStack(&view)->currentWidget(), pages[2]->widget());
+        QCOMPARE(titleWidget(&view)->text(), QStringLiteral("Colors"));
+    }
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(changed.at(2).at(0).toModelIndex(), model.index(pages[2]));
+    QCOMPARE(view.currentPage(), model.index(pages[2]));
+
+    // Re-creating the same face keeps the page and reports no change.
+    view.setFaceType(face);
+    QCOMPARE(view.currentPage(), model.index(pages[2]));
+    QCOMPARE(changed.count(), 3);
+}
+
+void VexoPageViewTest::titleShowsHeaderOrName()
+{
+    VexoPageWidgetModel model;
+    VexoPageWidgetItem *named = model.addPage(labelled(QStringLiteral("a")), QStringLiteral("Named"));
+    VexoPageWidgetItem *headless = model.addPage(labelled(QStringLiteral("b")), QStringLiteral("Headless"));
+    headless->setHeaderVisible(false);
+    VexoPageView view;
+    view.setModel(&model);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(titleWidget(&view)->text(), QStringLiteral("Named"));
+    QVERIFY(titleWidget(&view)->isVisible());
+
+    named->setHeader(QStringLiteral("Changed header"));
+    QCOMPARE(titleWidget(&view)->text(), QStringLiteral("Changed header"));
+
+    view.setCurrentPage(model.index(headless));
+    QVERIFY(!titleWidget(&view)->isVisible());
+}
+
+void VexoPageViewTest::faceLayout_data()
+{
+    QTest::addColumn<VexoPageView::FaceType>("face");
+    QTest::addColumn<bool>("searchable");
+    QTest::newRow("plain") << VexoPageView::Plain << false;
+    QTest::newRow("list") << VexoPageView::List << true;
+    QTest::newRow("tree") << VexoPageView::Tree << true;
+    QTest::newRow("tabbed") << VexoPageView::Tabbed << false;
+    QTest::newRow("flat list") << VexoPageView::FlatList << true;
+}
+
+void VexoPageViewTest::faceLayout()
+{
+    QFETCH(VexoPageView::FaceType, face);
+    QFETCH(bool, searchable);
+
+    VexoPageWidgetModel model;
+    model.addPage(labelled(QStringLiteral("a")), QStringLiteral("A"));
+    model.addPage(labelled(QStringLiteral("b")), QStringLiteral("B"));
+    VexoPageView view;
+    view.setLayoutDirection(Qt::RightToLeft);
+    view.setModel(&model);
+    view.setFaceType(face);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    QCOMPARE(view.findChild<QWidget *>(QStringLiteral("VexoPageView::Search"))->isVisible(), searchable);
+    QCOMPARE(separator(&view)->isVisible(), searchable);
+    VexoTitleWidget *title = titleWidget(&view);
+    QCOMPARE(title->objectName(),
+             searchable ? QStringLiteral("VexoPageView::TitleWidget") : QStringLiteral("VexoPageView::TitleWidgetNonSearchable"));
+    if (!searchable) {
+        const int left = view.style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+        QCOMPARE(title->contentsMargins().left(), left);
+    }
+    QCOMPARE(pageStack(&view)->isVisible(), face != VexoPageView::Tabbed);
+    QCOMPARE(title->isVisible(), face != VexoPageView::Tabbed);
+    QCOMPARE(view.pageHeader(), title);
+
+    // Styles may draw only the border that faces the pages, which is on the left in right-to-left.
+    if (searchable) {
+        QCOMPARE(navigationView(&view)->property("_lumen_borders_sides").value<Qt::Edges>(), Qt::Edges(Qt::LeftEdge));
+    }
+}
+
+void VexoPageViewTest::navigationViewsKeepOnePageSelected_data()
+{
+    QTest::addColumn<VexoPageView::FaceType>("face");
+    QTest::newRow("list") << VexoPageView::List;
+    QTest::newRow("tree") << VexoPageView::Tree;
+}
+
+void VexoPageViewTest::navigationViewsKeepOnePageSelected()
+{
+    QFETCH(VexoPageView::FaceType, face);
+
+    VexoPageWidgetModel model;
+    model.addPage(labelled(QStringLiteral("a")), QStringLiteral("A"));
+    VexoPageWidgetItem *second = model.addPage(labelled(QStringLiteral("b")), QStringLiteral("B"));
+    VexoPageView view;
+    view.setModel(&model);
+    view.setFaceType(face);
+    view.resize(600, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setCurrentPage(model.index(second));
+
+    QAbstractItemView *navigation = navigationView(&view);
+    QTest::mouseClick(navigation->viewport(), Qt::LeftButton, {}, QPoint(10, navigation->viewport()->height() - 5));
+    navigation->selectionModel()->clear();
+    navigation->selectionModel()->select(QModelIndex(), QItemSelectionModel::ClearAndSelect);
+    navigation->selectionModel()->select(QItemSelection(), QItemSelectionModel::ClearAndSelect);
+
+    QCOMPARE(navigation->selectionModel()->selectedIndexes(), QModelIndexList{model.index(second)});
+    QCOMPARE(view.currentPage(), model.index(second));
+}
+
+void VexoPageViewTest::listWidths()
+{
+    VexoPageWidgetModel model;
+    model.addPage(labelled(QStringLiteral("a")), QStringLiteral("A"));
+    VexoPageWidgetItem *page = model.addPage(labelled(QStringLiteral("b")), QStringLiteral("B"));
+    VexoPageView view;
+    view.setModel(&model);
+
+    view.setFaceType(VexoPageView::FlatList);
+    QCOMPARE(navigationView(&view)->width(), 300);
+    view.setFaceType(VexoPageView::List);
+    const int narrow = navigationView(&view)->width();
+    page->setName(QStringLiteral("A page name far wider than any of the others"));
+    model.addPage(labelled(QStringLiteral("c")), QStringLiteral("C"));
+    // Widths follow the model once a burst of changes is over.
+    QTRY_VERIFY(navigationView(&view)->width() > narrow);
+
+    view.setFaceType(VexoPageView::Tree);
+    model.addSubPage(page, labelled(QStringLiteral("d")), QStringLiteral("D"));
+    auto *tree = qobject_cast<QTreeView *>(navigationView(&view));
+    QTRY_VERIFY(tree->isExpanded(model.index(page)));
+    QVERIFY(tree->width() >= 300);
+}
+
+void VexoPageViewTest::pagesWithoutIconLineUp()
+{
+    VexoPageWidgetModel model;
+    VexoPageWidgetItem *plain = model.addPage(labelled(QStringLiteral("a")), QStringLiteral("Same name"));
+    VexoPageWidgetItem *iconic = model.addPage(labelled(QStringLiteral("b")), QStringLiteral("Same name"));
+    VexoPageListView list;
+    const int side = list.style()->pixelMetric(QStyle::PM_IconViewIconSize);
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::red);
+    iconic->setIcon(QIcon(pixmap));
+
+    VexoPageListViewDelegate delegate;
+    QStyleOptionViewItem option;
+    option.initFrom(&list);
+    option.widget = &list;
+    option.font = list.font();
+    option.fontMetrics = QFontMetrics(list.font());
+    const QSize withoutIcon = delegate.sizeHint(option, model.index(plain));
+    QCOMPARE(withoutIcon, delegate.sizeHint(option, model.index(iconic)));
+    QVERIFY(withoutIcon.height() > side);
+    QCOMPARE(delegate.sizeHint(option, QModelIndex()), QSize(0, 0));
+}
+
+void VexoPageViewTest::searchFiltersPagesOneByOne()
+{
+    VexoPageWidgetModel model;
+    VexoPageWidgetItem *language = model.addPage(formPage(QStringLiteral("Language")), QStringLiteral("General"));
+    VexoPageWidgetItem *fonts = model.addPage(formPage(QStringLiteral("Fixed font")), QStringLiteral("General"));
+    VexoPageWidgetItem *colors = model.addPage(formPage(QStringLiteral("Scheme"), {QStringLiteral("Red"), QStringLiteral("Font colour")}),
+                                               QStringLiteral("Colors"));
+    VexoPageWidgetItem *fontNamed = model.addPage(formPage(QStringLiteral("Size")), QStringLiteral("Fonts"));
+    VexoPageView view;
+    view.setModel(&model);
+    view.setFaceType(VexoPageView::List);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto *list = qobject_cast<QListView *>(navigationView(&view));
+
+    searchEdit(&view)->setText(QStringLiteral("FON"));
+    QTRY_VERIFY(list->isRowHidden(model.index(language).row()));
+    QVERIFY(!list->isRowHidden(model.index(fonts).row()));
+    QVERIFY(!list->isRowHidden(model.index(colors).row()));
+    QVERIFY(!list->isRowHidden(model.index(fontNamed).row()));
+    QCOMPARE(view.currentPage(), model.index(fonts));
+    QCOMPARE(overlaysOn(fonts->widget()->findChild<QLabel *>()), 1);
+    QCOMPARE(overlaysOn(colors->widget()->findChild<QComboBox *>()), 1);
+    QCOMPARE(overlaysOn(language->widget()->findChild<QLabel *>()), 0);
+
+    // A face without search field drops the highlights; back in a searchable face, the filter returns.
+    view.setFaceType(VexoPageView::Tabbed);
+    QCOMPARE(overlaysOn(fonts->widget()->findChild<QLabel *>()), 0);
+    view.setFaceType(VexoPageView::List);
+    list = qobject_cast<QListView *>(navigationView(&view));
+    QTRY_VERIFY(list->isRowHidden(model.index(language).row()));
+    QCOMPARE(overlaysOn(fonts->widget()->findChild<QLabel *>()), 1);
+
+    view.setCurrentPage(model.index(colors));
+    searchEdit(&view)->clear();
+    QTRY_VERIFY(!list->isRowHidden(model.index(language).row()));
+    QCOMPARE(overlaysOn(fonts->widget()->findChild<QLabel *>()), 0);
+    QCOMPARE(overlaysOn(colors->widget()->findChild<QComboBox *>()), 0);
+    QCOMPARE(view.currentPage(), model.index(colors));
+}
+
+void VexoPageViewTest::searchShowsAncestorsOfEveryMatch()
+{
+    VexoPageWidgetModel model;
+    VexoPageWidgetItem *a = model.addPage(formPage(QStringLiteral("nothing")), QStringLiteral("A"));
+    VexoPageWidgetItem *a1 = model.addSubPage(a, formPage(QStringLiteral("needle here")), QStringLiteral("A1"));
+    VexoPageWidgetItem *b = model.addPage(formPage(QStringLiteral("nothing")), QStringLiteral("B"));
+    VexoPageWidgetItem *b1 = model.addSubPage(b, formPage(QStringLiteral("nothing")), QStringLiteral("B1"));
+    VexoPageWidgetItem *b1a = model.addSubPage(b1, formPage(QStringLiteral("nothing")), QStringLiteral("Needle page"));
+    VexoPageWidgetItem *c = model.addPage(formPage(QStringLiteral("nothing")), QStringLiteral("C"));
+    VexoPageView view;
+    view.setModel(&model);
+    QCOMPARE(view.faceType(), VexoPageView::Auto);
+    auto *tree = qobject_cast<QTreeView *>(navigationView(&view));
+    QVERIFY(tree);
+
+    auto hidden = [&](VexoPageWidgetItem *page) {
+        const QModelIndex index = model.index(page);
+        return tree->isRowHidden(index.row(), index.parent());
+    };
+    searchEdit(&view)->setText(QStringLiteral("needle"));
+    QTRY_VERIFY(hidden(c));
+    for (VexoPageWidgetItem *shown : {a, a1, b, b1, b1a}) {
+        QVERIFY2(!hidden(shown), qPrintable(shown->name()));
+    }
+    QCOMPARE(view.currentPage(), model.index(a1));
+}
+
+void VexoPageViewTest::searchHighlightsTabOfHiddenPage()
+{
+    auto *page = new QWidget;
+    auto *tabs = new QTabWidget(page);
+    (new QVBoxLayout(page))->addWidget(tabs);
+    tabs->addTab(new QLabel(QStringLiteral("Visible")), QStringLiteral("First"));
+    auto *hiddenTab = new QWidget;
+    auto *secret = new QLabel(QStringLiteral("Secret option"), hiddenTab);
+    tabs->addTab(hiddenTab, QStringLiteral("Second"));
+
+    VexoPageWidgetModel model;
+    model.addPage(page, QStringLiteral("Tabs"));
+    model.addPage(formPage(QStringLiteral("other")), QStringLiteral("Other"));
+    VexoPageView view;
+    view.setModel(&model);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    searchEdit(&view)->setText(QStringLiteral("secret"));
+    QTRY_COMPARE(overlaysOn(secret), 1);
+    const QList<SearchMatchOverlay *> onBar = tabs->tabBar()->findChildren<SearchMatchOverlay *>();
+    QCOMPARE(onBar.size(), 1);
+    QCOMPARE(onBar.first()->tabIndex(), 1);
+    QTRY_COMPARE(onBar.first()->geometry(), tabs->tabBar()->tabRect(1));
+}
+
+void VexoPageViewTest::removingCurrentPageMovesOn_data()
+{
+    QTest::addColumn<VexoPageView::FaceType>("face");
+    QTest::newRow("plain") << VexoPageView::Plain;
+    QTest::newRow("list") << VexoPageView::List;
+    QTest::newRow("tree") << VexoPageView::Tree;
+    QTest::newRow("tabbed") << VexoPageView::Tabbed;
+}
+
+void VexoPageViewTest::removingCurrentPageMovesOn()
+{
+    QFETCH(VexoPageView::FaceType, face);
+
+    VexoPageWidgetModel model;
+    VexoPageWidgetItem *a = model.addPage(labelled(QStringLiteral("a")), QStringLiteral("A"));
+    VexoPageWidgetItem *b = model.addPage(labelled(QStringLiteral("b")), QStringLiteral("B"));
+    VexoPageWidgetItem *b1 = model.addSubPage(b, labelled(QStringLiteral("b1")), QStringLiteral("B1"));
+    VexoPageWidgetItem *c = model.addPage(labelled(QStringLiteral("c")), QStringLiteral("C"));
+    VexoPageView view;
+    view.setModel(&model);
+    view.setFaceType(face);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setCurrentPage(model.index(face == VexoPageView::Tabbed ? b : b1));
+    QSignalSpy changed(&view, &VexoPageView::currentPageChanged);
+
+    // Removing B takes the current page (or its parent) with it.
+    model.removePage(b);
+    QCOMPARE(changed.count(), 1);
+    const QModelIndex now = changed.at(0).at(0).toModelIndex();
+    QVERIFY(now == model.index(a) || now == model.index(c));
+    QCOMPARE(view.currentPage(), now);
+    VexoPageWidgetItem *shown = model.item(now);
+    if (face == VexoPageView::Tabbed) {
+        auto *tabbed = qobject_cast<VexoPageTabbedView *>(navigationView(&view));
+        QCOMPARE(tabbed->tabWidget()->count(), 2);
+        QVERIFY(shown->widget()->isVisible());
+    } else {
+        QCOMPARE(pageStack(&view)->currentWidget(), shown->widget());
+        QCOMPARE(titleWidget(&view)->text(), shown->name());
+    }
+
+    model.removePage(a);
+    model.removePage(c);
+    QCOMPARE(changed.count(), 3);
+    QVERIFY(!changed.last().at(0).toModelIndex().isValid());
+    QVERIFY(titleWidget(&view)->text().isEmpty());
+    QVERIFY(!titleWidget(&view)->isVisible());
+}
+
+void VexoPageViewTest::tabbedFaceKeepsTabsAndPages()
+{
+    VexoPageWidgetModel model;
+    VexoPageWidgetItem *a = model.addPage(labelled(QStringLiteral("a")), QStringLiteral("A"));
+    VexoPageWidgetItem *a1 = model.addSubPage(a, labelled(QStringLiteral("a1")), QStringLiteral("A1"));
+    model.addPage(nullptr, QStringLiteral("No widget"));
+    VexoPageWidgetItem *b = model.addPage(labelled(QStringLiteral("b")), QStringLiteral("B"));
+    VexoPageWidgetItem *c = model.addPage(labelled(QStringLiteral("c")), QStringLiteral("C"));
+    VexoPageView view;
+    view.setModel(&model);
+    view.setFaceType(VexoPageView::Tabbed);
+    const QPointer<VexoPageTabbedView> tabbed = qobject_cast<VexoPageTabbedView *>(navigationView(&view));
+    QTabWidget *tabs = tabbed->tabWidget();
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->tabText(1), QStringLiteral("B"));
+
+    tabs->setCurrentIndex(2);
+    QCOMPARE(view.currentPage(), model.index(c));
+    QSignalSpy changed(&view, &VexoPageView::currentPageChanged);
+
+    model.insertPage(a, labelled(QStringLiteral("z")), QStringLiteral("Z"));
+    QCOMPARE(tabs->count(), 4);
+    QCOMPARE(tabs->currentIndex(), 3);
+    QCOMPARE(changed.count(), 0);
+
+    a1->setName(QStringLiteral("Renamed sub-page"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("A"));
+    b->setName(QStringLiteral("Renamed"));
+    QCOMPARE(tabs->tabText(2), QStringLiteral("Renamed"));
+
+    const QList<QPointer<QWidget>> widgets{a->widget(), b->widget(), c->widget()};
+    view.setFaceType(VexoPageView::List);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!tabbed);
+    for (const QPointer<QWidget> &widget : widgets) {
+        QVERIFY(widget);
+    }
+    QCOMPARE(view.currentPage(), model.index(c));
+    QCOMPARE(pageStack(&view)->currentWidget(), c->widget());
+    QVERIFY(!b->widget()->parent());
+    QVERIFY(b->widget()->isHidden());
+}
+
+void VexoPageViewTest::newModelStartsAtItsFirstPage()
+{
+    VexoPageWidgetModel first;
+    first.addPage(labelled(QStringLiteral("a")), QStringLiteral("A"));
+    VexoPageWidgetItem *firstB = first.addPage(labelled(QStringLiteral("b")), QStringLiteral("B"));
+    VexoPageWidgetModel second;
+    VexoPageWidgetItem *secondA = second.addPage(labelled(QStringLiteral("x")), QStringLiteral("X"));
+    second.addPage(labelled(QStringLiteral("y")), QStringLiteral("Y"));
+
+    VexoPageView view;
+    view.setModel(&first);
+    view.setCurrentPage(first.index(firstB));
+    view.setModel(&second);
+    QCOMPARE(view.currentPage(), second.index(secondA));
+    QCOMPARE(pageStack(&view)->currentWidget(), secondA->widget());
+}
+
+void VexoPageViewTest::rebuildDuringNavigationViewEventIsSafe()
+{
+    VexoPageWidgetModel model;
+    VexoPageWidgetItem *parent = model.addPage(labelled(QStringLiteral("p")), QStringLiteral("Parent"));
+    VexoPageWidgetItem *checkable = model.addSubPage(parent, labelled(QStringLiteral("c")), QStringLiteral("Checkable"));
+    checkable->setCheckable(true);
+    connect(&model, &VexoPageWidgetModel::toggled, &model, [&](VexoPageWidgetItem *page) {
+        model.addSubPage(page, labelled(QStringLiteral("new")), QStringLiteral("Added on toggle"));
+    });
+    VexoPageView view;
+    view.setModel(&model);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setCurrentPage(model.index(checkable));
+
+    // The space key toggles the page inside the tree's own key handling; the rebuild replaces that tree.
+    QTest::keyClick(navigationView(&view), Qt::Key_Space);
+    QVERIFY(checkable->isChecked());
+    QCOMPARE(model.rowCount(model.index(checkable)), 1);
+    QCOMPARE(view.currentPage(), model.index(checkable));
+}
+
+void VexoPageViewTest::defaultWidgetHeaderAndFooter()
+{
+    VexoPageWidgetModel model;
+    model.addPage(nullptr, QStringLiteral("Empty"));
+    VexoPageView view;
+    view.setModel(&model);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    QWidget *builtIn = pageStack(&view)->currentWidget();
+    QVERIFY(builtIn);
+    view.setDefaultWidget(nullptr);
+    view.setDefaultWidget(builtIn);
+    QCOMPARE(pageStack(&view)->currentWidget(), builtIn);
+    auto *placeholder = new QLabel(QStringLiteral("Nothing to see"));
+    const QPointer<QWidget> oldDefault(builtIn);
+    view.setDefaultWidget(placeholder);
+    QVERIFY(!oldDefault);
+    QCOMPARE(pageStack(&view)->currentWidget(), placeholder);
+
+    auto *header1 = new QLabel(QStringLiteral("Header one"));
+    auto *header2 = new QLabel(QStringLiteral("Header two"));
+    view.setPageHeader(header1);
+    QCOMPARE(view.pageHeader(), header1);
+    QVERIFY(header1->isVisible());
+    QVERIFY(!titleWidget(&view)->isVisible());
+    view.setPageHeader(header2);
+    QVERIFY(!header1->isVisible());
+    QVERIFY(header2->isVisible());
+    view.setPageHeader(nullptr);
+    QCOMPARE(view.pageHeader(), titleWidget(&view));
+    QVERIFY(!header2->isVisible());
+    QVERIFY(titleWidget(&view)->isVisible());
+
+    auto *footer1 = new QLabel(QStringLiteral("Footer one"));
+    auto *footer2 = new QLabel(QStringLiteral("Footer two"));
+    view.setPageFooter(footer1);
+    view.setPageFooter(footer2);
+    QCOMPARE(view.pageFooter(), footer2);
+    QVERIFY(!footer1->isVisible());
+    QVERIFY(footer2->isVisible());
+    QCOMPARE(footer2->contentsMargins(), QMargins(4, 4, 4, 4));
+}
+
+VEXO_TEST_MAIN(VexoPageViewTest)
+#include "vexopageviewtest.moc"

@@ -1,0 +1,582 @@
+#include "vexopagefaces_p.h"
+
+#include "vexopagemodel.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+
+namespace
+{
+// The facing edge of a navigation view, for styles that draw only the border towards the pages.
+void setBorderSides(QWidget *view)
+{
+    const Qt::Edges edges = view->layoutDirection() == Qt::RightToLeft ? Qt::LeftEdge : Qt::RightEdge;
+    view->setProperty("_lumen_borders_sides", QVariant::fromValue(edges));
+}
+
+QWidget *pageWidget(const QModelIndex &index)
+{
+    return index.data(VexoPageModel::WidgetRole).value<QWidget *>();
+}
+
+// Lays the text out in lines of the given width, one below the other; returns the widest line.
+int layoutText(QTextLayout &layout, int lineWidth)
+{
+    int widest = 0;
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(lineWidth);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        widest = std::max(widest, qRound(line.naturalTextWidth() + 0.5));
+    }
+    layout.endLayout();
+    return widest;
+}
+}
+
+VexoPageStackedWidget::VexoPageStackedWidget(QWidget *parent)
+    : QStackedWidget(parent)
+{
+}
+
+void VexoPageStackedWidget::setPageModel(QAbstractItemModel *model)
+{
+    m_model = model;
+    pagesChanged();
+}
+
+// Measuring walks every page, so a burst of model changes is measured once, when the layout asks.
+void VexoPageStackedWidget::pagesChanged()
+{
+    m_measured = false;
+    updateGeometry();
+}
+
+QSize VexoPageStackedWidget::minimumSizeHint() const
+{
+    if (!m_measured) {
+        measurePages();
+    }
+    return QStackedWidget::minimumSizeHint().expandedTo(m_minimumSize);
+}
+
+// Starts from the current size, so that a measurement never makes the pages jump smaller.
+void VexoPageStackedWidget::measurePages() const
+{
+    m_measured = true;
+    if (!m_model) {
+        return;
+    }
+    QSize size = this->size();
+    const std::function<void(const QModelIndex &)> visit = [&](const QModelIndex &parent) {
+        const int rows = m_model->rowCount(parent);
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex index = m_model->index(row, 0, parent);
+            if (const QWidget *widget = pageWidget(index)) {
+                size = size.expandedTo(widget->minimumSizeHint());
+            }
+            visit(index);
+        }
+    };
+    visit(QModelIndex());
+    m_minimumSize = size;
+}
+
+namespace VexoPrivate
+{
+VexoPagePlainView::VexoPagePlainView(QWidget *parent)
+    : QAbstractItemView(parent)
+{
+    hide();
+}
+
+QModelIndex VexoPagePlainView::indexAt(const QPoint &) const
+{
+    return QModelIndex();
+}
+
+void VexoPagePlainView::scrollTo(const QModelIndex &, ScrollHint)
+{
+}
+
+QRect VexoPagePlainView::visualRect(const QModelIndex &) const
+{
+    return QRect();
+}
+
+QModelIndex VexoPagePlainView::moveCursor(CursorAction, Qt::KeyboardModifiers)
+{
+    return QModelIndex();
+}
+
+int VexoPagePlainView::horizontalOffset() const
+{
+    return 0;
+}
+
+int VexoPagePlainView::verticalOffset() const
+{
+    return 0;
+}
+
+bool VexoPagePlainView::isIndexHidden(const QModelIndex &) const
+{
+    return false;
+}
+
+void VexoPagePlainView::setSelection(const QRect &, QItemSelectionModel::SelectionFlags)
+{
+}
+
+QRegion VexoPagePlainView::visualRegionForSelection(const QItemSelection &) const
+{
+    return QRegion();
+}
+
+VexoPageListView::VexoPageListView(QWidget *parent)
+    : QListView(parent)
+{
+    setBorderSides(this);
+    setViewMode(QListView::ListMode);
+    setMovement(QListView::Static);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    QFont boldFont = font();
+    boldFont.setWeight(QFont::Bold);
+    setFont(boldFont);
+}
+
+void VexoPageListView::setModel(QAbstractItemModel *model)
+{
+    if (model) {
+        connect(model, &QAbstractItemModel::layoutChanged, this, &VexoPageListView::scheduleWidthUpdate, Qt::UniqueConnection);
+    }
+    QListView::setModel(model);
+    if (model) {
+        QItemSelectionModel *const previous = selectionModel();
+        setSelectionModel(new SelectionModel(model, this));
+        if (previous && previous->parent() == this) {
+            delete previous;
+        }
+    }
+    updateWidth();
+}
+
+void VexoPageListView::setSizedToContent(bool sized)
+{
+    if (m_sizedToContent == sized) {
+        return;
+    }
+    m_sizedToContent = sized;
+    updateWidth();
+}
+
+void VexoPageListView::changeEvent(QEvent *event)
+{
+    QListView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        updateWidth();
+    }
+}
+
+// Measuring walks every page; a burst of model changes (a dialog being filled) is measured once.
+void VexoPageListView::scheduleWidthUpdate()
+{
+    if (m_widthUpdatePending) {
+        return;
+    }
+    m_widthUpdatePending = true;
+    QMetaObject::invokeMethod(this, &VexoPageListView::updateWidth, Qt::QueuedConnection);
+}
+
+void VexoPageListView::updateWidth()
+{
+    m_widthUpdatePending = false;
+    if (!model()) {
+        return;
+    }
+    if (m_sizedToContent) {
+        setFixedWidth(sizeHintForColumn(0) + verticalScrollBar()->sizeHint().width() + 5);
+    } else {
+        setFixedWidth(300);
+    }
+}
+
+VexoPageTreeView::VexoPageTreeView(QWidget *parent)
+    : QTreeView(parent)
+{
+    setBorderSides(this);
+    header()->hide();
+}
+
+void VexoPageTreeView::setModel(QAbstractItemModel *model)
+{
+    if (model) {
+        connect(model, &QAbstractItemModel::layoutChanged, this, &VexoPageTreeView::scheduleWidthUpdate, Qt::UniqueConnection);
+    }
+    QTreeView::setModel(model);
+    if (model) {
+        QItemSelectionModel *const previous = selectionModel();
+        setSelectionModel(new SelectionModel(model, this));
+        if (previous && previous->parent() == this) {
+            delete previous;
+        }
+    }
+    updateWidth();
+}
+
+// Measuring walks every page; a burst of model changes (a dialog being filled) is measured once.
+void VexoPageTreeView::scheduleWidthUpdate()
+{
+    if (m_widthUpdatePending) {
+        return;
+    }
+    m_widthUpdatePending = true;
+    QMetaObject::invokeMethod(this, &VexoPageTreeView::updateWidth, Qt::QueuedConnection);
+}
+
+void VexoPageTreeView::updateWidth()
+{
+    m_widthUpdatePending = false;
+    QAbstractItemModel *const pages = model();
+    if (!pages) {
+        return;
+    }
+    expandAll();
+    int widest = 0;
+    for (int column = 0; column < pages->columnCount(); ++column) {
+        resizeColumnToContents(column);
+        widest = std::max(widest, sizeHintForColumn(column));
+    }
+    setFixedWidth(std::max(widest, 275) + 25);
+}
+
+VexoPageTabbedView::VexoPageTabbedView(QWidget *parent)
+    : QAbstractItemView(parent)
+{
+    // The item view's own scroll bars and viewport would only cover the tabs.
+    const QList<QWidget *> ownChildren = findChildren<QWidget *>();
+    for (QWidget *child : ownChildren) {
+        child->hide();
+    }
+    setFrameShape(QFrame::NoFrame);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_tabWidget = new QTabWidget(this);
+    m_tabWidget->setDocumentMode(true);
+    layout->addWidget(m_tabWidget);
+    connect(m_tabWidget, &QTabWidget::currentChanged, this, &VexoPageTabbedView::currentPageChanged);
+}
+
+VexoPageTabbedView::~VexoPageTabbedView()
+{
+    releasePages();
+}
+
+void VexoPageTabbedView::setModel(QAbstractItemModel *model)
+{
+    QAbstractItemView::setModel(model);
+    if (model) {
+        connect(model, &QAbstractItemModel::layoutChanged, this, &VexoPageTabbedView::layoutChanged, Qt::UniqueConnection);
+    }
+    layoutChanged();
+}
+
+QSize VexoPageTabbedView::minimumSizeHint() const
+{
+    return m_tabWidget->minimumSizeHint();
+}
+
+QTabWidget *VexoPageTabbedView::tabWidget() const
+{
+    return m_tabWidget;
+}
+
+void VexoPageTabbedView::releasePages()
+{
+    m_released = true;
+    takePagesBack();
+}
+
+void VexoPageTabbedView::takePagesBack()
+{
+    const QSignalBlocker blocker(m_tabWidget);
+    m_tabWidget->clear();
+    m_tabPages.clear();
+    for (QWidget *container : std::as_const(m_containers)) {
+        const QList<QWidget *> pages = container->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget *page : pages) {
+            page->hide();
+            page->setParent(nullptr);
+        }
+        container->deleteLater();
+    }
+    m_containers.clear();
+}
+
+// Tabs are rebuilt from scratch, but the page that was current stays current and no page change is
+// reported for the tab juggling itself.
+void VexoPageTabbedView::layoutChanged()
+{
+    const QPersistentModelIndex current = selectionModel() ? selectionModel()->currentIndex() : QModelIndex();
+    const int previousTab = m_tabWidget->currentIndex();
+
+    m_relayouting = true;
+    takePagesBack();
+    QAbstractItemModel *const pages = m_released ? nullptr : model();
+    if (pages) {
+        for (int row = 0; row < pages->rowCount(); ++row) {
+            const QModelIndex index = pages->index(row, 0);
+            QWidget *const widget = pageWidget(index);
+            if (!widget) {
+                continue;
+            }
+            auto *container = new QWidget(this);
+            auto *layout = new QVBoxLayout(container);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(widget);
+            widget->show();
+            m_tabWidget->addTab(container, index.data(Qt::DecorationRole).value<QIcon>(), index.data(Qt::DisplayRole).toString());
+            m_tabPages.append(index);
+            m_containers.append(container);
+        }
+    }
+    int tab = tabOf(current);
+    if (tab < 0) {
+        tab = std::min(previousTab, int(m_tabPages.size()) - 1);
+    }
+    m_tabWidget->setCurrentIndex(tab);
+    m_relayouting = false;
+}
+
+// The tab that shows a page: that of its top-level ancestor.
+int VexoPageTabbedView::tabOf(const QModelIndex &index) const
+{
+    QModelIndex topLevel = index;
+    while (topLevel.parent().isValid()) {
+        topLevel = topLevel.parent();
+    }
+    if (!topLevel.isValid()) {
+        return -1;
+    }
+    return int(m_tabPages.indexOf(QPersistentModelIndex(topLevel)));
+}
+
+void VexoPageTabbedView::currentPageChanged(int index)
+{
+    if (m_relayouting || index < 0 || index >= m_tabPages.size() || !selectionModel()) {
+        return;
+    }
+    const QModelIndex page = m_tabPages.at(index);
+    if (!page.isValid() || (selectionModel()->currentIndex() == page && selectionModel()->isSelected(page))) {
+        return;
+    }
+    selectionModel()->setCurrentIndex(page, QItemSelectionModel::ClearAndSelect);
+}
+
+void VexoPageTabbedView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+    scrollTo(current);
+}
+
+void VexoPageTabbedView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
+{
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    // Sub-pages have no tab of their own, so their changes must not reach the tab of the same row.
+    if (!topLeft.isValid() || topLeft.parent().isValid()) {
+        return;
+    }
+    if (!roles.isEmpty() && !roles.contains(Qt::DisplayRole) && !roles.contains(Qt::DecorationRole)) {
+        return;
+    }
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        const QModelIndex index = topLeft.sibling(row, 0);
+        const int tab = int(m_tabPages.indexOf(QPersistentModelIndex(index)));
+        if (tab >= 0) {
+            m_tabWidget->setTabText(tab, index.data(Qt::DisplayRole).toString());
+            m_tabWidget->setTabIcon(tab, index.data(Qt::DecorationRole).value<QIcon>());
+        }
+    }
+}
+
+QModelIndex VexoPageTabbedView::indexAt(const QPoint &) const
+{
+    return model() ? model()->index(0, 0) : QModelIndex();
+}
+
+void VexoPageTabbedView::scrollTo(const QModelIndex &index, ScrollHint)
+{
+    const int tab = tabOf(index);
+    if (tab >= 0) {
+        m_tabWidget->setCurrentIndex(tab);
+    }
+}
+
+QRect VexoPageTabbedView::visualRect(const QModelIndex &) const
+{
+    return QRect();
+}
+
+QModelIndex VexoPageTabbedView::moveCursor(CursorAction, Qt::KeyboardModifiers)
+{
+    return QModelIndex();
+}
+
+int VexoPageTabbedView::horizontalOffset() const
+{
+    return 0;
+}
+
+int VexoPageTabbedView::verticalOffset() const
+{
+    return 0;
+}
+
+bool VexoPageTabbedView::isIndexHidden(const QModelIndex &index) const
+{
+    const int tab = m_tabWidget->currentIndex();
+    return tab < 0 || tab >= m_tabPages.size() || QModelIndex(m_tabPages.at(tab)) != index;
+}
+
+void VexoPageTabbedView::setSelection(const QRect &, QItemSelectionModel::SelectionFlags)
+{
+}
+
+QRegion VexoPageTabbedView::visualRegionForSelection(const QItemSelection &) const
+{
+    return QRegion();
+}
+
+VexoPageListViewDelegate::VexoPageListViewDelegate(QObject *parent)
+    : QAbstractItemDelegate(parent)
+{
+}
+
+void VexoPageListViewDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    if (!index.isValid()) {
+        return;
+    }
+    QStyleOptionViewItem opt(option);
+    opt.showDecorationSelected = true;
+    QStyle *const style = opt.widget ? opt.widget->style() : QApplication::style();
+    const int iconSize = style->pixelMetric(QStyle::PM_IconViewIconSize);
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : qApp->devicePixelRatio();
+
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+    const bool selectedActive = (opt.state & QStyle::State_Selected) && (opt.state & QStyle::State_Active);
+    const QPixmap pixmap = icon.pixmap(QSize(iconSize, iconSize), dpr, selectedActive ? QIcon::Selected : QIcon::Normal, QIcon::Off);
+    const int wp = int(pixmap.width() / pixmap.devicePixelRatio());
+    const int hp = int(pixmap.height() / pixmap.devicePixelRatio());
+
+    QTextLayout layout(text, opt.font);
+    QTextOption textOption;
+    textOption.setAlignment(Qt::AlignHCenter);
+    layout.setTextOption(textOption);
+    const int lineWidth = std::max(3 * wp, 8 * painter->fontMetrics().height());
+    layoutText(layout, lineWidth);
+
+    const QPen oldPen = painter->pen();
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, opt.widget);
+
+    QPalette::ColorGroup group = QPalette::Inactive;
+    if (!(opt.state & QStyle::State_Enabled)) {
+        group = QPalette::Disabled;
+    } else if (opt.state & QStyle::State_Active) {
+        group = QPalette::Active;
+    }
+    const QPalette::ColorRole role = (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+    painter->setPen(opt.palette.color(group, role));
+
+    const QRect &rect = opt.rect;
+    painter->drawPixmap(rect.left() + rect.width() / 2 - wp / 2, rect.top() + 5, pixmap);
+    if (!text.isEmpty()) {
+        layout.draw(painter, QPointF(rect.left() + rect.width() / 2 - lineWidth / 2, rect.top() + hp + 7));
+    }
+    painter->setPen(oldPen);
+
+    if (opt.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(opt);
+        focus.rect = opt.rect;
+        focus.state |= QStyle::State_KeyboardFocusChange;
+        const QPalette::ColorGroup focusGroup = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        focus.backgroundColor = opt.palette.color(focusGroup, (opt.state & QStyle::State_Selected) ? QPalette::Highlight : QPalette::Window);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, opt.widget);
+    }
+}
+
+QSize VexoPageListViewDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    if (!index.isValid()) {
+        return QSize(0, 0);
+    }
+    QStyle *const style = option.widget ? option.widget->style() : QApplication::style();
+    const int iconSize = style->pixelMetric(QStyle::PM_IconViewIconSize);
+    const qreal dpr = option.widget ? option.widget->devicePixelRatioF() : qApp->devicePixelRatio();
+
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+    const QPixmap pixmap = icon.pixmap(QSize(iconSize, iconSize), dpr, QIcon::Normal, QIcon::Off);
+    const int lineHeight = option.fontMetrics.height();
+    int wp = int(pixmap.width() / pixmap.devicePixelRatio());
+    int hp = int(pixmap.height() / pixmap.devicePixelRatio());
+    // A page without icon takes the room of one, so that all rows line up.
+    if (hp == 0) {
+        wp = iconSize;
+        hp = iconSize;
+    }
+
+    QTextLayout layout(text, option.font);
+    QTextOption textOption;
+    textOption.setAlignment(Qt::AlignHCenter);
+    layout.setTextOption(textOption);
+    const int textWidth = layoutText(layout, std::max(3 * wp, 8 * lineHeight));
+
+    const int width = std::max(textWidth, wp) + lineHeight;
+    int height = hp;
+    if (!text.isEmpty()) {
+        height += int(layout.boundingRect().height()) + 10;
+    }
+    return QSize(width, height);
+}
+
+SelectionModel::SelectionModel(QAbstractItemModel *model, QObject *parent)
+    : QItemSelectionModel(model, parent)
+{
+}
+
+// A page view always shows one page, so nothing may clear the selection.
+void SelectionModel::clear()
+{
+}
+
+void SelectionModel::select(const QModelIndex &index, QItemSelectionModel::SelectionFlags command)
+{
+    if (!index.isValid() && (command & QItemSelectionModel::Clear)) {
+        return;
+    }
+    QItemSelectionModel::select(index, command);
+}
+
+void SelectionModel::select(const QItemSelection &selection, QItemSelectionModel::SelectionFlags command)
+{
+    if (selection.isEmpty() && (command & QItemSelectionModel::Clear)) {
+        return;
+    }
+    QItemSelectionModel::select(selection, command);
+}
+}

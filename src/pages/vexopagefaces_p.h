@@ -1,0 +1,183 @@
+#ifndef VEXOPAGEFACES_P_H
+#define VEXOPAGEFACES_P_H
+
+#include "vexowidgets_export.h"
+
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTreeView>
+
+class QTabWidget;
+
+// The stack of page widgets beside the navigation view. Its minimum size hint covers the largest page
+// of the model, so switching pages does not resize the dialog.
+class VEXOWIDGETS_AUTOTEST_EXPORT VexoPageStackedWidget : public QStackedWidget
+{
+    Q_OBJECT
+
+public:
+    explicit VexoPageStackedWidget(QWidget *parent = nullptr);
+
+    void setPageModel(QAbstractItemModel *model);
+    // The pages may have changed: the minimum size is measured again the next time it is asked for.
+    void pagesChanged();
+    QSize minimumSizeHint() const override;
+
+private:
+    void measurePages() const;
+
+    QPointer<QAbstractItemModel> m_model;
+    mutable QSize m_minimumSize{-1, -1};
+    mutable bool m_measured = true;
+};
+
+namespace VexoPrivate
+{
+// The navigation view of the plain face: never shown, only its selection model picks the page.
+class VEXOWIDGETS_AUTOTEST_EXPORT VexoPagePlainView : public QAbstractItemView
+{
+    Q_OBJECT
+
+public:
+    explicit VexoPagePlainView(QWidget *parent = nullptr);
+
+    QModelIndex indexAt(const QPoint &point) const override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    QRect visualRect(const QModelIndex &index) const override;
+
+protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex &index) const override;
+    void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection &selection) const override;
+};
+
+// The list of the list and flat-list faces.
+class VEXOWIDGETS_AUTOTEST_EXPORT VexoPageListView : public QListView
+{
+    Q_OBJECT
+
+public:
+    explicit VexoPageListView(QWidget *parent = nullptr);
+
+    void setModel(QAbstractItemModel *model) override;
+    // Off: a fixed width of 300 pixels; on: as wide as the widest page.
+    void setSizedToContent(bool sized);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private Q_SLOTS:
+    void updateWidth();
+
+private:
+    void scheduleWidthUpdate();
+
+    bool m_sizedToContent = false;
+    bool m_widthUpdatePending = false;
+};
+
+// The tree of the tree face; every layout change expands the whole tree again.
+class VEXOWIDGETS_AUTOTEST_EXPORT VexoPageTreeView : public QTreeView
+{
+    Q_OBJECT
+
+public:
+    explicit VexoPageTreeView(QWidget *parent = nullptr);
+
+    void setModel(QAbstractItemModel *model) override;
+
+private Q_SLOTS:
+    void updateWidth();
+
+private:
+    void scheduleWidthUpdate();
+
+    bool m_widthUpdatePending = false;
+};
+
+// The tabbed face: one tab per top-level page that has a widget. The page widgets belong to their
+// pages, never to the tabs, so the view hands them back (hidden, without parent) when it goes.
+class VEXOWIDGETS_AUTOTEST_EXPORT VexoPageTabbedView : public QAbstractItemView
+{
+    Q_OBJECT
+
+public:
+    explicit VexoPageTabbedView(QWidget *parent = nullptr);
+    ~VexoPageTabbedView() override;
+
+    void setModel(QAbstractItemModel *model) override;
+    QSize minimumSizeHint() const override;
+
+    QModelIndex indexAt(const QPoint &point) const override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    QRect visualRect(const QModelIndex &index) const override;
+
+    QTabWidget *tabWidget() const;
+    // Hands every page widget back (hidden, without parent) for good: the view shows no page
+    // afterwards, whatever the model does.
+    void releasePages();
+
+protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex &index) const override;
+    void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection &selection) const override;
+
+protected Q_SLOTS:
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles = QList<int>()) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
+private Q_SLOTS:
+    void currentPageChanged(int index);
+    void layoutChanged();
+
+private:
+    int tabOf(const QModelIndex &index) const;
+    void takePagesBack();
+
+    QTabWidget *m_tabWidget = nullptr;
+    // The page of each tab: pages without a widget get no tab, so tab and row numbers may differ.
+    QList<QPersistentModelIndex> m_tabPages;
+    QList<QWidget *> m_containers;
+    bool m_relayouting = false;
+    bool m_released = false;
+};
+
+// Paints a page as its icon centred above its name.
+class VEXOWIDGETS_AUTOTEST_EXPORT VexoPageListViewDelegate : public QAbstractItemDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit VexoPageListViewDelegate(QObject *parent = nullptr);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+};
+
+// Keeps one page selected: requests that would leave the selection empty are ignored.
+class VEXOWIDGETS_AUTOTEST_EXPORT SelectionModel : public QItemSelectionModel
+{
+    Q_OBJECT
+
+public:
+    explicit SelectionModel(QAbstractItemModel *model, QObject *parent = nullptr);
+
+public Q_SLOTS:
+    void clear() override;
+    void select(const QModelIndex &index, QItemSelectionModel::SelectionFlags command) override;
+    void select(const QItemSelection &selection, QItemSelectionModel::SelectionFlags command) override;
+};
+}
+
+#endif

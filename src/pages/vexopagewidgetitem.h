@@ -1,0 +1,63 @@
+#ifndef VEXOPAGEWIDGETITEM_H
+#define VEXOPAGEWIDGETITEM_H
+
+#include "vexowidgets_export.h"
+
+#include <QIcon>
+#include <QObject>
+
+#include <memory>
+
+class QWidget;
+class VexoPageWidgetItemPrivate;
+
+class VEXOWIDGETS_EXPORT VexoPageWidgetItem : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString name READ name WRITE setName)
+    Q_PROPERTY(QString header READ header WRITE setHeader)
+    Q_PROPERTY(QIcon icon READ icon WRITE setIcon)
+    Q_PROPERTY(bool checkable READ isCheckable WRITE setCheckable)
+    Q_PROPERTY(bool checked READ isChecked WRITE setChecked)
+    Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled)
+    Q_PROPERTY(bool headerVisible READ isHeaderVisible WRITE setHeaderVisible)
+
+public:
+    explicit VexoPageWidgetItem(QWidget *widget);
+    VexoPageWidgetItem(QWidget *widget, const QString &name);
+    ~VexoPageWidgetItem() override;
+
+    QWidget *widget() const;
+
+    void setName(const QString &name);
+    QString name() const;
+
+    void setHeader(const QString &header);
+    QString header() const;
+
+    void setIcon(const QIcon &icon);
+    QIcon icon() const;
+
+    void setCheckable(bool checkable);
+    bool isCheckable() const;
+
+    bool isChecked() const;
+    bool isEnabled() const;
+
+    void setHeaderVisible(bool visible);
+    bool isHeaderVisible() const;
+
+public Q_SLOTS:
+    void setEnabled(bool enabled);
+    void setChecked(bool checked);
+
+Q_SIGNALS:
+    void changed();
+    void toggled(bool checked);
+
+private:
+    Q_DISABLE_COPY(VexoPageWidgetItem)
+    std::unique_ptr<VexoPageWidgetItemPrivate> const d;
+};
+
+#endif
