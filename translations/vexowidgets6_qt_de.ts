@@ -2,422 +2,194 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>VexoMessageBox</name>
-    <message>
-        <source>Details</source>
-        <translation>Details</translation>
-    </message>
-    <message>
-        <source>Do not ask again</source>
-        <comment>@option:check</comment>
-        <translation>Nicht mehr nachfragen</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <comment>@title:window</comment>
-        <translation>Frage</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <comment>@title:window</comment>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <comment>@title:window</comment>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <comment>@title:window</comment>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Do not show this message again</source>
-        <comment>@option:check</comment>
-        <translation>Diese Meldung nicht mehr anzeigen</translation>
-    </message>
-</context>
-<context>
-    <name>VexoMessageDialog</name>
-    <message>
-        <source>Details</source>
-        <translation>Details</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <comment>@title:window</comment>
-        <translation>Frage</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <comment>@title:window</comment>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <comment>@title:window</comment>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <comment>@title:window</comment>
-        <translation>Fehler</translation>
-    </message>
-</context>
-<context>
-    <name>VexoMessageWidget</name>
-    <message>
-        <source>&amp;Close</source>
-        <comment>@action:button</comment>
-        <translation>&amp;Schließen</translation>
-    </message>
-    <message>
-        <source>Close message</source>
-        <comment>@info:tooltip</comment>
-        <translation>Nachricht schließen</translation>
-    </message>
-</context>
-<context>
-    <name>VexoSqueezedTextLabel</name>
-    <message>
-        <source>&amp;Copy Full Text</source>
-        <comment>@action:inmenu</comment>
-        <translation>Vollständigen Text &amp;kopieren</translation>
-    </message>
-</context>
-<context>
-    <name>VexoStandardGuiItem</name>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
-    </message>
-    <message>
-        <source>&amp;Discard</source>
-        <translation>&amp;Verwerfen</translation>
-    </message>
-    <message>
-        <source>Discard changes</source>
-        <translation>Änderungen verwerfen</translation>
-    </message>
-    <message>
-        <source>Pressing this button will discard all recent changes made in this dialog.</source>
-        <translation>Dieser Knopf verwirft alle kürzlich in diesem Dialog vorgenommenen Änderungen.</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Speichern</translation>
-    </message>
-    <message>
-        <source>Save data</source>
-        <translation>Daten speichern</translation>
-    </message>
-    <message>
-        <source>&amp;Do Not Save</source>
-        <translation>&amp;Nicht speichern</translation>
-    </message>
-    <message>
-        <source>Do not save data</source>
-        <translation>Daten nicht speichern</translation>
-    </message>
-    <message>
-        <source>Save &amp;As…</source>
-        <translation>Speichern &amp;unter …</translation>
-    </message>
-    <message>
-        <source>Save file with another name</source>
-        <translation>Datei unter anderem Namen speichern</translation>
-    </message>
-    <message>
-        <source>&amp;Apply</source>
-        <translation>&amp;Anwenden</translation>
-    </message>
-    <message>
-        <source>Apply changes</source>
-        <translation>Änderungen anwenden</translation>
-    </message>
-    <message>
-        <source>When you click &lt;b&gt;Apply&lt;/b&gt;, the settings will be handed over to the program, but the dialog will not be closed.
-Use this to try different settings.</source>
-        <translation>Wenn Sie auf &lt;b&gt;Anwenden&lt;/b&gt; klicken, werden die Einstellungen an das Programm übergeben, der Dialog wird jedoch nicht geschlossen.
-So können Sie verschiedene Einstellungen ausprobieren.</translation>
-    </message>
-    <message>
-        <source>C&amp;lear</source>
-        <translation>&amp;Leeren</translation>
-    </message>
-    <message>
-        <source>Clear input</source>
-        <translation>Eingabe leeren</translation>
-    </message>
-    <message>
-        <source>Clear the input in the edit field</source>
-        <translation>Die Eingabe im Eingabefeld leeren</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <comment>show help</comment>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>Show help</source>
-        <translation>Hilfe anzeigen</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>Stan&amp;dards</translation>
-    </message>
-    <message>
-        <source>Reset all items to their default values</source>
-        <translation>Alle Einträge auf ihre Standardwerte zurücksetzen</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-    <message>
-        <source>Close the current window or document</source>
-        <translation>Das aktuelle Fenster oder Dokument schließen</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;Drucken …</translation>
-    </message>
-    <message>
-        <source>Opens the print dialog to print the current document</source>
-        <translation>Öffnet den Druckdialog, um das aktuelle Dokument zu drucken</translation>
-    </message>
-    <message>
-        <source>C&amp;ontinue</source>
-        <translation>&amp;Fortfahren</translation>
-    </message>
-    <message>
-        <source>Continue operation</source>
-        <translation>Vorgang fortsetzen</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>Ö&amp;ffnen …</translation>
-    </message>
-    <message>
-        <source>Open file</source>
-        <translation>Datei öffnen</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>Quit application</source>
-        <translation>Anwendung beenden</translation>
-    </message>
-    <message>
-        <source>Administrator &amp;Mode…</source>
-        <translation>Administrator&amp;modus …</translation>
-    </message>
-    <message>
-        <source>Enter Administrator Mode</source>
-        <translation>Administratormodus aktivieren</translation>
-    </message>
-    <message>
-        <source>When you click &lt;b&gt;Administrator Mode&lt;/b&gt; you will be prompted for the administrator (root) password in order to make changes which require root privileges.</source>
-        <translation>Wenn Sie auf &lt;b&gt;Administratormodus&lt;/b&gt; klicken, werden Sie nach dem Administratorpasswort (root) gefragt, um Änderungen vorzunehmen, die Administratorrechte erfordern.</translation>
-    </message>
-    <message>
-        <source>&amp;Reset</source>
-        <translation>&amp;Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Reset configuration</source>
-        <translation>Einstellungen zurücksetzen</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Löschen</translation>
-    </message>
-    <message>
-        <source>Delete item(s)</source>
-        <translation>Eintrag/Einträge löschen</translation>
-    </message>
-    <message>
-        <source>&amp;Insert</source>
-        <comment>Verb</comment>
-        <translation>&amp;Einfügen</translation>
-    </message>
-    <message>
-        <source>Confi&amp;gure…</source>
-        <translation>Einri&amp;chten …</translation>
-    </message>
-    <message>
-        <source>&amp;Find</source>
-        <translation>&amp;Suchen</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Anhalten</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>Test</source>
-        <translation>Testen</translation>
-    </message>
-    <message>
-        <source>Properties</source>
-        <translation>Eigenschaften</translation>
-    </message>
-    <message>
-        <source>&amp;Overwrite</source>
-        <translation>Ü&amp;berschreiben</translation>
-    </message>
-    <message>
-        <source>&amp;Close Window</source>
-        <translation>Fenster &amp;schließen</translation>
-    </message>
-    <message>
-        <source>Close the current window.</source>
-        <translation>Das aktuelle Fenster schließen.</translation>
-    </message>
-    <message>
-        <source>&amp;Close Document</source>
-        <translation>Dokument &amp;schließen</translation>
-    </message>
-    <message>
-        <source>Close the current document.</source>
-        <translation>Das aktuelle Dokument schließen.</translation>
-    </message>
+    <name>VexoAssistantDialog</name>
     <message>
         <source>&amp;Back</source>
-        <comment>go back</comment>
+        <comment>@action:button go back</comment>
         <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>Go back one step</source>
-        <translation>Einen Schritt zurück</translation>
+        <comment>@info:tooltip</comment>
+        <translation>Einen Schritt zurückgehen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <comment>@action:button Opposite to Back</comment>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <comment>@action:button</comment>
+        <translation>Abschließen</translation>
+    </message>
+</context>
+<context>
+    <name>VexoCharSelect</name>
+    <message>
+        <source>Enter a search term or character…</source>
+        <comment>@info:placeholder</comment>
+        <translation>Suchbegriff oder Zeichen eingeben …</translation>
+    </message>
+    <message>
+        <source>Enter a search term or character here</source>
+        <comment>@info:tooltip</comment>
+        <translation>Geben Sie hier einen Suchbegriff oder ein Zeichen ein</translation>
+    </message>
+    <message>
+        <source>&amp;Find…</source>
+        <comment>@action</comment>
+        <translation>&amp;Suchen …</translation>
+    </message>
+    <message>
+        <source>Previous in History</source>
+        <comment>@action:button Goes to previous character</comment>
+        <translation>Zurück im Verlauf</translation>
+    </message>
+    <message>
+        <source>Go to previous character in history</source>
+        <comment>@info:tooltip</comment>
+        <translation>Zum vorherigen Zeichen im Verlauf gehen</translation>
+    </message>
+    <message>
+        <source>Next in History</source>
+        <comment>@action:button Goes to next character</comment>
+        <translation>Vor im Verlauf</translation>
+    </message>
+    <message>
+        <source>Go to next character in history</source>
+        <comment>info:tooltip</comment>
+        <translation>Zum nächsten Zeichen im Verlauf gehen</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <comment>@action go back</comment>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <comment>go forward</comment>
-        <translation>&amp;Vorwärts</translation>
+        <comment>@action go forward</comment>
+        <translation>&amp;Vor</translation>
     </message>
     <message>
-        <source>Go forward one step</source>
-        <translation>Einen Schritt vorwärts</translation>
-    </message>
-</context>
-<context>
-    <name>VexoDatePicker</name>
-    <message>
-        <source>Week %1</source>
-        <translation>Woche %1</translation>
-    </message>
-    <message>
-        <source>Next year</source>
+        <source>Select a category</source>
         <comment>@info:tooltip</comment>
-        <translation>Nächstes Jahr</translation>
+        <translation>Eine Kategorie auswählen</translation>
     </message>
     <message>
-        <source>Previous year</source>
+        <source>Select a block to be displayed</source>
         <comment>@info:tooltip</comment>
-        <translation>Vorheriges Jahr</translation>
+        <translation>Einen anzuzeigenden Block auswählen</translation>
     </message>
     <message>
-        <source>Next month</source>
+        <source>Set font</source>
         <comment>@info:tooltip</comment>
-        <translation>Nächster Monat</translation>
+        <translation>Schriftart festlegen</translation>
     </message>
     <message>
-        <source>Previous month</source>
+        <source>Set font size</source>
         <comment>@info:tooltip</comment>
-        <translation>Vorheriger Monat</translation>
+        <translation>Schriftgröße festlegen</translation>
     </message>
     <message>
-        <source>Select a week</source>
-        <comment>@info:tooltip</comment>
-        <translation>Woche auswählen</translation>
+        <source>Character:</source>
+        <translation>Zeichen:</translation>
     </message>
     <message>
-        <source>Select a month</source>
-        <comment>@info:tooltip</comment>
-        <translation>Monat auswählen</translation>
+        <source>Name: </source>
+        <translation>Name: </translation>
     </message>
     <message>
-        <source>Select a year</source>
-        <comment>@info:tooltip</comment>
-        <translation>Jahr auswählen</translation>
+        <source>Annotations and Cross References</source>
+        <translation>Anmerkungen und Querverweise</translation>
     </message>
     <message>
-        <source>Select the current day</source>
-        <comment>@info:tooltip</comment>
-        <translation>Heutigen Tag auswählen</translation>
+        <source>Alias names:</source>
+        <translation>Alias-Namen:</translation>
     </message>
     <message>
-        <source>Close</source>
-        <comment>@action:button</comment>
-        <translation>Schließen</translation>
-    </message>
-</context>
-<context>
-    <name>VexoDatePickerPopup</name>
-    <message>
-        <source>Next Year</source>
-        <comment>@option next year</comment>
-        <translation>Nächstes Jahr</translation>
+        <source>Notes:</source>
+        <translation>Hinweise:</translation>
     </message>
     <message>
-        <source>Next Month</source>
-        <comment>@option next month</comment>
-        <translation>Nächster Monat</translation>
+        <source>See also:</source>
+        <translation>Siehe auch:</translation>
     </message>
     <message>
-        <source>Next Week</source>
-        <comment>@option next week</comment>
-        <translation>Nächste Woche</translation>
+        <source>Equivalents:</source>
+        <translation>Entsprechungen:</translation>
     </message>
     <message>
-        <source>Tomorrow</source>
-        <comment>@option tomorrow</comment>
-        <translation>Morgen</translation>
+        <source>Approximate equivalents:</source>
+        <translation>Ungefähre Entsprechungen:</translation>
     </message>
     <message>
-        <source>Today</source>
-        <comment>@option today</comment>
-        <translation>Heute</translation>
+        <source>Decomposition:</source>
+        <translation>Zerlegung:</translation>
     </message>
     <message>
-        <source>Yesterday</source>
-        <comment>@option yesterday</comment>
-        <translation>Gestern</translation>
+        <source>Definition in English: </source>
+        <translation>Definition auf Englisch: </translation>
     </message>
     <message>
-        <source>Last Week</source>
-        <comment>@option last week</comment>
-        <translation>Letzte Woche</translation>
+        <source>Mandarin Pronunciation: </source>
+        <translation>Aussprache auf Mandarin: </translation>
     </message>
     <message>
-        <source>Last Month</source>
-        <comment>@option last month</comment>
-        <translation>Letzter Monat</translation>
+        <source>Cantonese Pronunciation: </source>
+        <translation>Aussprache auf Kantonesisch: </translation>
     </message>
     <message>
-        <source>Last Year</source>
-        <comment>@option last year</comment>
-        <translation>Letztes Jahr</translation>
+        <source>Japanese On Pronunciation: </source>
+        <translation>Japanische On-Lesung: </translation>
     </message>
     <message>
-        <source>No Date</source>
-        <comment>@option do not specify a date</comment>
-        <translation>Kein Datum</translation>
+        <source>Japanese Kun Pronunciation: </source>
+        <translation>Japanische Kun-Lesung: </translation>
+    </message>
+    <message>
+        <source>Tang Pronunciation: </source>
+        <translation>Tang-Aussprache: </translation>
+    </message>
+    <message>
+        <source>Korean Pronunciation: </source>
+        <translation>Koreanische Aussprache: </translation>
+    </message>
+    <message>
+        <source>CJK Ideograph Information</source>
+        <translation>Informationen zum CJK-Ideogramm</translation>
+    </message>
+    <message>
+        <source>General Character Properties</source>
+        <translation>Allgemeine Zeicheneigenschaften</translation>
+    </message>
+    <message>
+        <source>Block: </source>
+        <translation>Block: </translation>
+    </message>
+    <message>
+        <source>Unicode category: </source>
+        <translation>Unicode-Kategorie: </translation>
+    </message>
+    <message>
+        <source>Various Useful Representations</source>
+        <translation>Verschiedene nützliche Darstellungen</translation>
+    </message>
+    <message>
+        <source>UTF-8:</source>
+        <translation>UTF-8:</translation>
+    </message>
+    <message>
+        <source>UTF-16: </source>
+        <translation>UTF-16: </translation>
+    </message>
+    <message>
+        <source>C octal escaped UTF-8: </source>
+        <translation>UTF-8 als oktale C-Escape-Folge: </translation>
+    </message>
+    <message>
+        <source>XML decimal entity:</source>
+        <translation>Dezimale XML-Entität:</translation>
     </message>
 </context>
 <context>
@@ -726,174 +498,6 @@ So können Sie verschiedene Einstellungen ausprobieren.</translation>
     </message>
 </context>
 <context>
-    <name>VexoCharSelect</name>
-    <message>
-        <source>Enter a search term or character…</source>
-        <comment>@info:placeholder</comment>
-        <translation>Suchbegriff oder Zeichen eingeben …</translation>
-    </message>
-    <message>
-        <source>Enter a search term or character here</source>
-        <comment>@info:tooltip</comment>
-        <translation>Geben Sie hier einen Suchbegriff oder ein Zeichen ein</translation>
-    </message>
-    <message>
-        <source>&amp;Find…</source>
-        <comment>@action</comment>
-        <translation>&amp;Suchen …</translation>
-    </message>
-    <message>
-        <source>Previous in History</source>
-        <comment>@action:button Goes to previous character</comment>
-        <translation>Zurück im Verlauf</translation>
-    </message>
-    <message>
-        <source>Go to previous character in history</source>
-        <comment>@info:tooltip</comment>
-        <translation>Zum vorherigen Zeichen im Verlauf gehen</translation>
-    </message>
-    <message>
-        <source>Next in History</source>
-        <comment>@action:button Goes to next character</comment>
-        <translation>Vor im Verlauf</translation>
-    </message>
-    <message>
-        <source>Go to next character in history</source>
-        <comment>info:tooltip</comment>
-        <translation>Zum nächsten Zeichen im Verlauf gehen</translation>
-    </message>
-    <message>
-        <source>&amp;Back</source>
-        <comment>@action go back</comment>
-        <translation>&amp;Zurück</translation>
-    </message>
-    <message>
-        <source>&amp;Forward</source>
-        <comment>@action go forward</comment>
-        <translation>&amp;Vor</translation>
-    </message>
-    <message>
-        <source>Select a category</source>
-        <comment>@info:tooltip</comment>
-        <translation>Eine Kategorie auswählen</translation>
-    </message>
-    <message>
-        <source>Select a block to be displayed</source>
-        <comment>@info:tooltip</comment>
-        <translation>Einen anzuzeigenden Block auswählen</translation>
-    </message>
-    <message>
-        <source>Set font</source>
-        <comment>@info:tooltip</comment>
-        <translation>Schriftart festlegen</translation>
-    </message>
-    <message>
-        <source>Set font size</source>
-        <comment>@info:tooltip</comment>
-        <translation>Schriftgröße festlegen</translation>
-    </message>
-    <message>
-        <source>Character:</source>
-        <translation>Zeichen:</translation>
-    </message>
-    <message>
-        <source>Name: </source>
-        <translation>Name: </translation>
-    </message>
-    <message>
-        <source>Annotations and Cross References</source>
-        <translation>Anmerkungen und Querverweise</translation>
-    </message>
-    <message>
-        <source>Alias names:</source>
-        <translation>Alias-Namen:</translation>
-    </message>
-    <message>
-        <source>Notes:</source>
-        <translation>Hinweise:</translation>
-    </message>
-    <message>
-        <source>See also:</source>
-        <translation>Siehe auch:</translation>
-    </message>
-    <message>
-        <source>Equivalents:</source>
-        <translation>Entsprechungen:</translation>
-    </message>
-    <message>
-        <source>Approximate equivalents:</source>
-        <translation>Ungefähre Entsprechungen:</translation>
-    </message>
-    <message>
-        <source>Decomposition:</source>
-        <translation>Zerlegung:</translation>
-    </message>
-    <message>
-        <source>Definition in English: </source>
-        <translation>Definition auf Englisch: </translation>
-    </message>
-    <message>
-        <source>Mandarin Pronunciation: </source>
-        <translation>Aussprache auf Mandarin: </translation>
-    </message>
-    <message>
-        <source>Cantonese Pronunciation: </source>
-        <translation>Aussprache auf Kantonesisch: </translation>
-    </message>
-    <message>
-        <source>Japanese On Pronunciation: </source>
-        <translation>Japanische On-Lesung: </translation>
-    </message>
-    <message>
-        <source>Japanese Kun Pronunciation: </source>
-        <translation>Japanische Kun-Lesung: </translation>
-    </message>
-    <message>
-        <source>Tang Pronunciation: </source>
-        <translation>Tang-Aussprache: </translation>
-    </message>
-    <message>
-        <source>Korean Pronunciation: </source>
-        <translation>Koreanische Aussprache: </translation>
-    </message>
-    <message>
-        <source>CJK Ideograph Information</source>
-        <translation>Informationen zum CJK-Ideogramm</translation>
-    </message>
-    <message>
-        <source>General Character Properties</source>
-        <translation>Allgemeine Zeicheneigenschaften</translation>
-    </message>
-    <message>
-        <source>Block: </source>
-        <translation>Block: </translation>
-    </message>
-    <message>
-        <source>Unicode category: </source>
-        <translation>Unicode-Kategorie: </translation>
-    </message>
-    <message>
-        <source>Various Useful Representations</source>
-        <translation>Verschiedene nützliche Darstellungen</translation>
-    </message>
-    <message>
-        <source>UTF-8:</source>
-        <translation>UTF-8:</translation>
-    </message>
-    <message>
-        <source>UTF-16: </source>
-        <translation>UTF-16: </translation>
-    </message>
-    <message>
-        <source>C octal escaped UTF-8: </source>
-        <translation>UTF-8 als oktale C-Escape-Folge: </translation>
-    </message>
-    <message>
-        <source>XML decimal entity:</source>
-        <translation>Dezimale XML-Entität:</translation>
-    </message>
-</context>
-<context>
     <name>VexoCharSelectItemModel</name>
     <message>
         <source>Unicode code point:</source>
@@ -906,26 +510,185 @@ So können Sie verschiedene Einstellungen ausprobieren.</translation>
     </message>
 </context>
 <context>
-    <name>VexoAssistantDialog</name>
+    <name>VexoDatePicker</name>
     <message>
-        <source>&amp;Back</source>
-        <comment>@action:button go back</comment>
-        <translation>&amp;Zurück</translation>
+        <source>Week %1</source>
+        <translation>Woche %1</translation>
     </message>
     <message>
-        <source>Go back one step</source>
+        <source>Next year</source>
         <comment>@info:tooltip</comment>
-        <translation>Einen Schritt zurückgehen</translation>
+        <translation>Nächstes Jahr</translation>
     </message>
     <message>
-        <source>Next</source>
-        <comment>@action:button Opposite to Back</comment>
-        <translation>Weiter</translation>
+        <source>Previous year</source>
+        <comment>@info:tooltip</comment>
+        <translation>Vorheriges Jahr</translation>
     </message>
     <message>
-        <source>Finish</source>
+        <source>Next month</source>
+        <comment>@info:tooltip</comment>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <comment>@info:tooltip</comment>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Select a week</source>
+        <comment>@info:tooltip</comment>
+        <translation>Woche auswählen</translation>
+    </message>
+    <message>
+        <source>Select a month</source>
+        <comment>@info:tooltip</comment>
+        <translation>Monat auswählen</translation>
+    </message>
+    <message>
+        <source>Select a year</source>
+        <comment>@info:tooltip</comment>
+        <translation>Jahr auswählen</translation>
+    </message>
+    <message>
+        <source>Select the current day</source>
+        <comment>@info:tooltip</comment>
+        <translation>Heutigen Tag auswählen</translation>
+    </message>
+    <message>
+        <source>Close</source>
         <comment>@action:button</comment>
-        <translation>Abschließen</translation>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>VexoDatePickerPopup</name>
+    <message>
+        <source>Next Year</source>
+        <comment>@option next year</comment>
+        <translation>Nächstes Jahr</translation>
+    </message>
+    <message>
+        <source>Next Month</source>
+        <comment>@option next month</comment>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Next Week</source>
+        <comment>@option next week</comment>
+        <translation>Nächste Woche</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <comment>@option tomorrow</comment>
+        <translation>Morgen</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <comment>@option today</comment>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <comment>@option yesterday</comment>
+        <translation>Gestern</translation>
+    </message>
+    <message>
+        <source>Last Week</source>
+        <comment>@option last week</comment>
+        <translation>Letzte Woche</translation>
+    </message>
+    <message>
+        <source>Last Month</source>
+        <comment>@option last month</comment>
+        <translation>Letzter Monat</translation>
+    </message>
+    <message>
+        <source>Last Year</source>
+        <comment>@option last year</comment>
+        <translation>Letztes Jahr</translation>
+    </message>
+    <message>
+        <source>No Date</source>
+        <comment>@option do not specify a date</comment>
+        <translation>Kein Datum</translation>
+    </message>
+</context>
+<context>
+    <name>VexoMessageBox</name>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Do not ask again</source>
+        <comment>@option:check</comment>
+        <translation>Nicht mehr nachfragen</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <comment>@title:window</comment>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <comment>@title:window</comment>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>@title:window</comment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <comment>@title:window</comment>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Do not show this message again</source>
+        <comment>@option:check</comment>
+        <translation>Diese Meldung nicht mehr anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>VexoMessageDialog</name>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <comment>@title:window</comment>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <comment>@title:window</comment>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <comment>@title:window</comment>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>@title:window</comment>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>VexoMessageWidget</name>
+    <message>
+        <source>&amp;Close</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Close message</source>
+        <comment>@info:tooltip</comment>
+        <translation>Nachricht schließen</translation>
     </message>
 </context>
 <context>
@@ -934,6 +697,243 @@ So können Sie verschiedene Einstellungen ausprobieren.</translation>
         <source>Search…</source>
         <comment>@info:placeholder</comment>
         <translation>Suchen …</translation>
+    </message>
+</context>
+<context>
+    <name>VexoSqueezedTextLabel</name>
+    <message>
+        <source>&amp;Copy Full Text</source>
+        <comment>@action:inmenu</comment>
+        <translation>Vollständigen Text &amp;kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>VexoStandardGuiItem</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>Pressing this button will discard all recent changes made in this dialog.</source>
+        <translation>Dieser Knopf verwirft alle kürzlich in diesem Dialog vorgenommenen Änderungen.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Daten speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Do Not Save</source>
+        <translation>&amp;Nicht speichern</translation>
+    </message>
+    <message>
+        <source>Do not save data</source>
+        <translation>Daten nicht speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter …</translation>
+    </message>
+    <message>
+        <source>Save file with another name</source>
+        <translation>Datei unter anderem Namen speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation>Änderungen anwenden</translation>
+    </message>
+    <message>
+        <source>When you click &lt;b&gt;Apply&lt;/b&gt;, the settings will be handed over to the program, but the dialog will not be closed.
+Use this to try different settings.</source>
+        <translation>Wenn Sie auf &lt;b&gt;Anwenden&lt;/b&gt; klicken, werden die Einstellungen an das Programm übergeben, der Dialog wird jedoch nicht geschlossen.
+So können Sie verschiedene Einstellungen ausprobieren.</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>Clear input</source>
+        <translation>Eingabe leeren</translation>
+    </message>
+    <message>
+        <source>Clear the input in the edit field</source>
+        <translation>Die Eingabe im Eingabefeld leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>show help</comment>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Show help</source>
+        <translation>Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>Stan&amp;dards</translation>
+    </message>
+    <message>
+        <source>Reset all items to their default values</source>
+        <translation>Alle Einträge auf ihre Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Close the current window or document</source>
+        <translation>Das aktuelle Fenster oder Dokument schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken …</translation>
+    </message>
+    <message>
+        <source>Opens the print dialog to print the current document</source>
+        <translation>Öffnet den Druckdialog, um das aktuelle Dokument zu drucken</translation>
+    </message>
+    <message>
+        <source>C&amp;ontinue</source>
+        <translation>&amp;Fortfahren</translation>
+    </message>
+    <message>
+        <source>Continue operation</source>
+        <translation>Vorgang fortsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen …</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Quit application</source>
+        <translation>Anwendung beenden</translation>
+    </message>
+    <message>
+        <source>Administrator &amp;Mode…</source>
+        <translation>Administrator&amp;modus …</translation>
+    </message>
+    <message>
+        <source>Enter Administrator Mode</source>
+        <translation>Administratormodus aktivieren</translation>
+    </message>
+    <message>
+        <source>When you click &lt;b&gt;Administrator Mode&lt;/b&gt; you will be prompted for the administrator (root) password in order to make changes which require root privileges.</source>
+        <translation>Wenn Sie auf &lt;b&gt;Administratormodus&lt;/b&gt; klicken, werden Sie nach dem Administratorpasswort (root) gefragt, um Änderungen vorzunehmen, die Administratorrechte erfordern.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset configuration</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Delete item(s)</source>
+        <translation>Eintrag/Einträge löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <comment>Verb</comment>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Confi&amp;gure…</source>
+        <translation>Einri&amp;chten …</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>Ü&amp;berschreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>Fenster &amp;schließen</translation>
+    </message>
+    <message>
+        <source>Close the current window.</source>
+        <translation>Das aktuelle Fenster schließen.</translation>
+    </message>
+    <message>
+        <source>&amp;Close Document</source>
+        <translation>Dokument &amp;schließen</translation>
+    </message>
+    <message>
+        <source>Close the current document.</source>
+        <translation>Das aktuelle Dokument schließen.</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <comment>go back</comment>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Go back one step</source>
+        <translation>Einen Schritt zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <comment>go forward</comment>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>Go forward one step</source>
+        <translation>Einen Schritt vorwärts</translation>
     </message>
 </context>
 </TS>
