@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -213,10 +214,13 @@ void VexoPasswordLineEditTest::contextMenuOffersVisibilityOnlyWithAction()
     QFETCH(bool, reveal);
     QFETCH(QString, entry);
 
-    VexoPasswordLineEdit edit;
+    // A window without size constraints, so the offscreen platform has no size hints to complain about.
+    QWidget window;
+    window.resize(200, 40);
+    VexoPasswordLineEdit edit(&window);
     edit.setRevealPasswordMode(mode);
-    edit.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::keyClicks(edit.lineEdit(), QStringLiteral("abc"));
     if (reveal) {
         edit.toggleEchoModeAction()->trigger();
@@ -238,9 +242,13 @@ void VexoPasswordLineEditTest::contextMenuOffersVisibilityOnlyWithAction()
         }
     });
     poll.start(5);
+    // The offscreen platform says so about every pop-up menu.
+    for (const char *feature : {"raise", "grabbing the keyboard"}) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("does not support ") + QLatin1String(feature)));
+    }
     Q_EMIT edit.lineEdit()->customContextMenuRequested(QPoint(2, 2));
     poll.stop();
-    edit.hide();
+    window.hide();
 
     QVERIFY(seen);
     QCOMPARE(texts, entry.isEmpty() ? QStringList() : QStringList{entry});
