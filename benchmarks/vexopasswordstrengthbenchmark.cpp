@@ -26,14 +26,15 @@ QString randomText(int length)
     return text;
 }
 
+// The scores add up to a checksum that is printed, so the compiler cannot drop the calls.
+int checksum = 0;
+
 double nanosecondsPerCharacter(const QString &text, int rounds)
 {
-    // Written to a volatile so the compiler cannot drop the calls.
-    static volatile int sink = 0;
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < rounds; ++i) {
-        sink = VexoPasswordStrength::strength(text, 8);
+        checksum += VexoPasswordStrength::strength(text, 8);
     }
     return double(timer.nsecsElapsed()) / rounds / text.size();
 }
@@ -50,7 +51,7 @@ int main(int argc, char *argv[])
     std::printf("  1024 characters:  %8.1f\n", mediumText);
     const double longText = nanosecondsPerCharacter(randomText(32767), 20);
     std::printf("  32767 characters: %8.1f\n", longText);
-    std::printf("  ratio 32767 / 1024: %.2f (1 means linear)\n", longText / mediumText);
+    std::printf("  ratio 32767 / 1024: %.2f (1 means linear; checksum %d)\n", longText / mediumText, checksum);
 
     VexoNewPasswordWidget widget;
     QLineEdit *line = widget.findChild<VexoPasswordLineEdit *>(QStringLiteral("linePassword"))->lineEdit();
