@@ -388,7 +388,7 @@ void VexoPasswordDialog::setIcon(const QIcon &icon)
     QStyleOption option;
     option.initFrom(this);
     const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, &option, this);
-    d->pixmapLabel->setPixmap(icon.pixmap(size, size, QIcon::Normal));
+    d->pixmapLabel->setPixmap(icon.pixmap(QSize(size, size), devicePixelRatioF(), QIcon::Normal));
 }
 
 QIcon VexoPasswordDialog::icon() const
