@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QWhatsThis>
 
 using Flags = VexoPasswordDialog::VexoPasswordDialogFlags;
 Q_DECLARE_METATYPE(VexoPasswordDialog::ErrorType)
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void returnInUserNameMovesToPassword();
     void oneKnownLoginFillsBothFields();
     void severalKnownLoginsOfferAComboBox();
+    void contextHelpShowsUserNameHelp();
     void anonymousMode_data();
     void anonymousMode();
     void errorMarksFieldUntilNextOk_data();
@@ -228,6 +230,27 @@ void VexoPasswordDialogTest::severalKnownLoginsOfferAComboBox()
     QCOMPARE(dialog.password(), QStringLiteral("d-pw"));
     Q_EMIT combo->textActivated(QStringLiteral("bob"));
     QCOMPARE(dialog.password(), QStringLiteral("d-pw"));
+}
+
+void VexoPasswordDialogTest::contextHelpShowsUserNameHelp()
+{
+    VexoPasswordDialog dialog(nullptr, VexoPasswordDialog::ShowUsernameLine);
+    auto *button = child<QPushButton>(dialog, "userEditContextHelpButton");
+    QVERIFY(button->text().isEmpty());
+    QCOMPARE(button->toolTip(), QStringLiteral("Show Contextual Help"));
+    dialog.setUsernameContextHelp(QStringLiteral("The name of your account"));
+    // After the user line became a combo box, the help must still reach it.
+    dialog.setKnownLogins({{QStringLiteral("alice"), QString()}, {QStringLiteral("bob"), QString()}});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(button->isVisible());
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    auto *popup = QApplication::activePopupWidget();
+    QVERIFY(popup);
+    QCOMPARE(QString::fromLatin1(popup->metaObject()->className()), QStringLiteral("QWhatsThat"));
+    QWhatsThis::hideText();
 }
 
 void VexoPasswordDialogTest::anonymousMode_data()
