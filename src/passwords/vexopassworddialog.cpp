@@ -289,6 +289,8 @@ void VexoPasswordDialogPrivate::replaceUserEdit()
     auto *combo = new QComboBox(credentialsGroup);
     combo->setObjectName(QStringLiteral("userEditCombo"));
     combo->setEditable(true);
+    // Takes the full width of the line edit it replaces instead of shrinking to its items.
+    combo->setSizePolicy(QSizePolicy::Expanding, combo->sizePolicy().verticalPolicy());
     QLineEdit *comboEdit = combo->lineEdit();
     comboEdit->setText(userEdit->text());
     comboEdit->setReadOnly(userEdit->isReadOnly());
