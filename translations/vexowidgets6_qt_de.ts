@@ -20,6 +20,51 @@
     </message>
 </context>
 <context>
+    <name>VexoNewPasswordDialog</name>
+    <message>
+        <source>Password is empty.</source>
+        <comment>@info</comment>
+        <translation>Das Passwort ist leer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Password must be at least %n character(s) long.</source>
+        <comment>@info</comment>
+        <translation>
+            <numerusform>Das Passwort muss mindestens %n Zeichen lang sein.</numerusform>
+            <numerusform>Das Passwort muss mindestens %n Zeichen lang sein.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Passwords do not match.</source>
+        <comment>@info</comment>
+        <translation>Die Passwörter stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>Passwords match.</source>
+        <comment>@info</comment>
+        <translation>Die Passwörter stimmen überein.</translation>
+    </message>
+    <message>
+        <source>Low Password Strength</source>
+        <comment>@title:window</comment>
+        <translation>Geringe Passwortstärke</translation>
+    </message>
+    <message>
+        <source>The password you have entered has a low strength. To improve the strength of the password, try:
+ - using a longer password;
+ - using a mixture of upper- and lower-case letters;
+ - using numbers or symbols as well as letters.
+
+Would you like to use this password anyway?</source>
+        <translation>Das eingegebene Passwort ist nicht sehr sicher. Um das Passwort sicherer zu machen, versuchen Sie Folgendes:
+ - ein längeres Passwort verwenden;
+ - Groß- und Kleinbuchstaben mischen;
+ - neben Buchstaben auch Ziffern oder Symbole verwenden.
+
+Möchten Sie dieses Passwort trotzdem verwenden?</translation>
+    </message>
+</context>
+<context>
     <name>VexoNewPasswordWidget</name>
     <message>
         <source>Password:</source>
