@@ -20,6 +20,19 @@
     </message>
 </context>
 <context>
+    <name>VexoMessageWidget</name>
+    <message>
+        <source>&amp;Close</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Close message</source>
+        <comment>@info:tooltip</comment>
+        <translation>Nachricht schließen</translation>
+    </message>
+</context>
+<context>
     <name>VexoNewPasswordDialog</name>
     <message>
         <source>Password is empty.</source>
@@ -135,6 +148,14 @@ Möchten Sie dieses Passwort trotzdem verwenden?</translation>
         <source>Password</source>
         <comment>@title:window</comment>
         <translation>Passwort</translation>
+    </message>
+</context>
+<context>
+    <name>VexoSqueezedTextLabel</name>
+    <message>
+        <source>&amp;Copy Full Text</source>
+        <comment>@action:inmenu</comment>
+        <translation>Vollständigen Text &amp;kopieren</translation>
     </message>
 </context>
 </TS>

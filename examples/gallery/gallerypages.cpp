@@ -5,5 +5,6 @@ QList<GalleryPage> galleryPages()
     return {
         {QStringLiteral("GUI items"), createGuiItemsPage},
         {QStringLiteral("Passwords"), createPasswordsPage},
+        {QStringLiteral("Messages"), createMessagesPage},
     };
 }

@@ -18,5 +18,6 @@ QList<GalleryPage> galleryPages();
 
 QWidget *createGuiItemsPage();
 QWidget *createPasswordsPage();
+QWidget *createMessagesPage();
 
 #endif

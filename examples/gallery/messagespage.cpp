@@ -1,0 +1,200 @@
+#include "gallerypages.h"
+
+#include <VexoCollapsibleGroupBox>
+#include <VexoMessageWidget>
+#include <VexoSqueezedTextLabel>
+#include <VexoTitleWidget>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+// One live bar per message type, each with its own actions, and buttons that slide them in and out.
+static QWidget *createMessageBarsSection()
+{
+    auto *section = new QGroupBox(QStringLiteral("Message bars"));
+    auto *layout = new QVBoxLayout(section);
+
+    struct Bar {
+        VexoMessageWidget::MessageType type;
+        QString text;
+        QStringList actions;
+        QStyle::StandardPixmap icon;
+    };
+    const QList<Bar> bars = {
+        {VexoMessageWidget::Positive, QStringLiteral("The document was saved."), {QStringLiteral("Open Folder")},
+         QStyle::SP_DialogApplyButton},
+        {VexoMessageWidget::Information,
+         QStringLiteral("A newer version is available. <a href=\"notes\">Read the release notes</a>."),
+         {QStringLiteral("Update"), QStringLiteral("Later")}, QStyle::SP_MessageBoxInformation},
+        {VexoMessageWidget::Warning, QStringLiteral("The disk is almost full."), {}, QStyle::SP_MessageBoxWarning},
+        {VexoMessageWidget::Error,
+         QStringLiteral("The connection to the server was lost while the changes were being sent. Check the "
+                        "network and try again; nothing has been lost, the changes are kept until then."),
+         {QStringLiteral("Retry")}, QStyle::SP_MessageBoxCritical},
+    };
+
+    QList<VexoMessageWidget *> messages;
+    for (const Bar &bar : bars) {
+        auto *message = new VexoMessageWidget(bar.text);
+        message->setMessageType(bar.type);
+        message->setIcon(section->style()->standardIcon(bar.icon));
+        message->setWordWrap(bar.type == VexoMessageWidget::Error);
+        for (const QString &text : bar.actions) {
+            message->addAction(new QAction(text, message));
+        }
+        layout->addWidget(message);
+        messages.append(message);
+    }
+
+    auto *positions = new VexoMessageWidget(QStringLiteral("A header bar spans the width and draws one line."));
+    positions->setPosition(VexoMessageWidget::Header);
+    positions->setCloseButtonVisible(false);
+    layout->addWidget(positions);
+    messages.append(positions);
+
+    auto *buttons = new QHBoxLayout;
+    auto *showButton = new QPushButton(QStringLiteral("Show animated"));
+    auto *hideButton = new QPushButton(QStringLiteral("Hide animated"));
+    buttons->addWidget(showButton);
+    buttons->addWidget(hideButton);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    QObject::connect(showButton, &QPushButton::clicked, section, [messages] {
+        for (VexoMessageWidget *message : messages) {
+            message->animatedShow();
+        }
+    });
+    QObject::connect(hideButton, &QPushButton::clicked, section, [messages] {
+        for (VexoMessageWidget *message : messages) {
+            message->animatedHide();
+        }
+    });
+    return section;
+}
+
+// A title of each type, with a comment line, and one that hides itself again.
+static QWidget *createTitlesSection()
+{
+    auto *section = new QGroupBox(QStringLiteral("Title widgets"));
+    auto *layout = new QVBoxLayout(section);
+
+    struct Title {
+        VexoTitleWidget::MessageType type;
+        QString text;
+        QString comment;
+    };
+    const QList<Title> titles = {
+        {VexoTitleWidget::TitlePlain, QStringLiteral("Appearance"), QString()},
+        {VexoTitleWidget::TitleInfo, QStringLiteral("Accounts"), QStringLiteral("Two accounts are set up.")},
+        {VexoTitleWidget::TitleWarning, QStringLiteral("Backup"), QStringLiteral("The last backup is a week old.")},
+        {VexoTitleWidget::TitleError, QStringLiteral("Password"), QStringLiteral("The password is wrong.")},
+    };
+    int level = 1;
+    for (const Title &title : titles) {
+        auto *widget = new VexoTitleWidget;
+        widget->setLevel(level++);
+        widget->setText(title.text, title.type);
+        if (!title.comment.isNull()) {
+            widget->setComment(title.comment, title.type);
+        }
+        layout->addWidget(widget);
+    }
+
+    auto *autoHide = new VexoTitleWidget;
+    autoHide->setAutoHideTimeout(3000);
+    autoHide->setText(QStringLiteral("Saved"), VexoTitleWidget::TitleInfo);
+    autoHide->setComment(QStringLiteral("This title hides after three seconds or when clicked."));
+    autoHide->hide();
+    auto *showButton = new QPushButton(QStringLiteral("Show a title that hides itself"));
+    QObject::connect(showButton, &QPushButton::clicked, autoHide, &QWidget::show);
+    layout->addWidget(autoHide);
+    layout->addWidget(showButton, 0, Qt::AlignLeft);
+    return section;
+}
+
+// Drag the splitter handle to see the lines elide and come back.
+static QWidget *createSqueezedLabelSection()
+{
+    auto *section = new QGroupBox(QStringLiteral("Squeezed label"));
+    auto *layout = new QVBoxLayout(section);
+    auto *splitter = new QSplitter;
+    auto *label = new VexoSqueezedTextLabel(
+        QStringLiteral("/home/user/Documents/Projects/2026/Quarterly reports/Final/summary-with-all-figures.odt\n"
+                       "A second line that is long enough to be elided in the middle when the pane is narrow"));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setFrameShape(QFrame::StyledPanel);
+    auto *other = new QLabel(QStringLiteral("Other pane"));
+    other->setAlignment(Qt::AlignCenter);
+    splitter->addWidget(label);
+    splitter->addWidget(other);
+    splitter->setSizes({260, 200});
+    layout->addWidget(splitter);
+
+    auto *modes = new QHBoxLayout;
+    const QList<QPair<QString, Qt::TextElideMode>> elideModes = {
+        {QStringLiteral("Elide left"), Qt::ElideLeft},
+        {QStringLiteral("Elide middle"), Qt::ElideMiddle},
+        {QStringLiteral("Elide right"), Qt::ElideRight},
+    };
+    for (const auto &mode : elideModes) {
+        auto *button = new QPushButton(mode.first);
+        QObject::connect(button, &QPushButton::clicked, label, [label, elideMode = mode.second] {
+            label->setTextElideMode(elideMode);
+        });
+        modes->addWidget(button);
+    }
+    modes->addStretch();
+    layout->addLayout(modes);
+    return section;
+}
+
+// A collapsed box of settings; its fields leave the tab chain while it is closed.
+static QWidget *createCollapsibleSection()
+{
+    auto *section = new QGroupBox(QStringLiteral("Collapsible group box"));
+    auto *layout = new QVBoxLayout(section);
+    auto *box = new VexoCollapsibleGroupBox;
+    box->setTitle(QStringLiteral("&Advanced options"));
+    auto *form = new QFormLayout(box);
+    form->addRow(QStringLiteral("Proxy:"), new QLineEdit(QStringLiteral("proxy.example.org")));
+    form->addRow(QStringLiteral("Port:"), new QSpinBox);
+    form->addRow(new QCheckBox(QStringLiteral("Use for all protocols")));
+    layout->addWidget(new QLineEdit(QStringLiteral("Tab past the box while it is collapsed")));
+    layout->addWidget(box);
+    layout->addWidget(new QLineEdit(QStringLiteral("and into it once it is expanded")));
+
+    auto *details = new VexoCollapsibleGroupBox;
+    details->setTitle(QStringLiteral("&Details"));
+    auto *detailsLayout = new QVBoxLayout(details);
+    auto *browser = new QTextBrowser;
+    browser->setPlainText(QStringLiteral("Details open with the box, as a message box shows them."));
+    browser->setFixedHeight(60);
+    detailsLayout->addWidget(browser);
+    details->setExpanded(true);
+    layout->addWidget(details);
+    return section;
+}
+
+// Sections stack top to bottom; each family of message widgets has one.
+QWidget *createMessagesPage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(createMessageBarsSection());
+    layout->addWidget(createTitlesSection());
+    layout->addWidget(createSqueezedLabelSection());
+    layout->addWidget(createCollapsibleSection());
+    layout->addStretch();
+    return page;
+}
