@@ -43,7 +43,8 @@ void VexoPasswordSecrecyTest::cleanupTestCase()
 {
     for (const QString &message : std::as_const(PasswordTestMessages::recorded())) {
         for (const QString &secret : m_secrets) {
-            QVERIFY2(!message.contains(secret), qPrintable(QStringLiteral("a message shows a password: ") + message));
+            QVERIFY2(!message.contains(secret),
+                     qPrintable(QStringLiteral("a message shows a password: ") + QString(message).replace(secret, QStringLiteral("***"))));
         }
     }
     QDirIterator files(QDir::homePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);

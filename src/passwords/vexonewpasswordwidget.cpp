@@ -13,6 +13,11 @@
 
 #include <algorithm>
 
+static_assert(int(VexoNewPasswordWidget::RevealPasswordMode::OnlyNew) == int(VexoPassword::RevealMode::OnlyNew)
+              && int(VexoNewPasswordWidget::RevealPasswordMode::Never) == int(VexoPassword::RevealMode::Never)
+              && int(VexoNewPasswordWidget::RevealPasswordMode::Always) == int(VexoPassword::RevealMode::Always),
+              "the widget's reveal modes mirror the shared ones");
+
 class VexoNewPasswordWidgetPrivate
 {
 public:

@@ -108,9 +108,8 @@ void VexoPasswordLineEditPrivate::toggleEchoMode()
         toggleEchoModeAction->setIcon(visibleIcon());
         break;
     case QLineEdit::Normal:
-        hiddenIcon();
         passwordLineEdit->setEchoMode(QLineEdit::Password);
-        toggleEchoModeAction->setIcon(passwordHiddenIcon);
+        toggleEchoModeAction->setIcon(hiddenIcon());
         break;
     default:
         break;
