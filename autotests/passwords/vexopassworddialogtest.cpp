@@ -20,7 +20,6 @@
 #include <QWhatsThis>
 
 using Flags = VexoPasswordDialog::VexoPasswordDialogFlags;
-Q_DECLARE_METATYPE(VexoPasswordDialog::ErrorType)
 
 namespace
 {

@@ -9,7 +9,6 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-Q_DECLARE_METATYPE(VexoPassword::RevealMode)
 
 class VexoPasswordLineEditTest : public QObject
 {
