@@ -17,6 +17,7 @@ struct GalleryPage {
 QList<GalleryPage> galleryPages();
 
 QWidget *createGuiItemsPage();
+QWidget *createPasswordsPage();
 QWidget *createMessagesPage();
 QWidget *createDatesPage();
 QWidget *createCharactersPage();

@@ -1,0 +1,234 @@
+#include "vexotestsupport.h"
+
+#include "passwordtestmessages.h"
+
+#include <VexoMessageWidget>
+#include <VexoNewPasswordDialog>
+#include <VexoNewPasswordWidget>
+#include <VexoPasswordLineEdit>
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace
+{
+class CheckingDialog : public VexoNewPasswordDialog
+{
+public:
+    bool refuse = false;
+    QStringList checked;
+
+protected:
+    bool checkPassword(const QString &password) override
+    {
+        checked.append(password);
+        return !refuse;
+    }
+};
+
+void type(VexoNewPasswordDialog &dialog, const QString &password, const QString &verification)
+{
+    QTest::keyClicks(dialog.findChild<VexoPasswordLineEdit *>(QStringLiteral("linePassword"))->lineEdit(), password);
+    QTest::keyClicks(dialog.findChild<QLineEdit *>(QStringLiteral("lineVerifyPassword")), verification);
+}
+
+VexoMessageWidget *statusBar(const VexoNewPasswordDialog &dialog)
+{
+    return dialog.findChild<VexoMessageWidget *>(QStringLiteral("statusMsgWidget"));
+}
+
+QPushButton *okButton(const VexoNewPasswordDialog &dialog)
+{
+    return dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok);
+}
+}
+
+class VexoNewPasswordDialogTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void freshDialogShowsNoStatus();
+    void statusMessages_data();
+    void statusMessages();
+    void tooShortMessageFollowsMinimum();
+    void acceptRefusesUnusablePasswords_data();
+    void acceptRefusesUnusablePasswords();
+    void weakPasswordNeedsConfirmation_data();
+    void weakPasswordNeedsConfirmation();
+    void checkPasswordHasTheLastWord();
+};
+
+void VexoNewPasswordDialogTest::initTestCase()
+{
+    PasswordTestMessages::install();
+}
+
+void VexoNewPasswordDialogTest::cleanup()
+{
+    QVERIFY(VexoTest::visibleTopLevelWidgets().isEmpty());
+}
+
+void VexoNewPasswordDialogTest::freshDialogShowsNoStatus()
+{
+    VexoNewPasswordDialog dialog;
+    QCOMPARE(dialog.objectName(), QStringLiteral("VexoNewPasswordDialog"));
+    QVERIFY(statusBar(dialog)->isHidden());
+    QVERIFY(okButton(dialog)->isEnabled());
+    QVERIFY(dialog.password().isEmpty());
+    dialog.setPrompt(QStringLiteral("Choose wisely"));
+    QCOMPARE(dialog.prompt(), QStringLiteral("Choose wisely"));
+}
+
+void VexoNewPasswordDialogTest::statusMessages_data()
+{
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("verification");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<VexoMessageWidget::MessageType>("messageType");
+    QTest::addColumn<bool>("okEnabled");
+
+    QTest::newRow("empty") << 1 << QString() << QString() << QStringLiteral("Password is empty.")
+                           << VexoMessageWidget::Warning << false;
+    QTest::newRow("too short") << 5 << QStringLiteral("abc") << QStringLiteral("abc")
+                               << QStringLiteral("Password must be at least 5 character(s) long.")
+                               << VexoMessageWidget::Error << false;
+    QTest::newRow("not verified") << 0 << QStringLiteral("abc") << QStringLiteral("ab")
+                                  << QStringLiteral("Passwords do not match.") << VexoMessageWidget::Warning << false;
+    QTest::newRow("match") << 0 << QStringLiteral("Ae1!") << QStringLiteral("Ae1!") << QStringLiteral("Passwords match.")
+                           << VexoMessageWidget::Positive << true;
+}
+
+void VexoNewPasswordDialogTest::statusMessages()
+{
+    QFETCH(int, minimum);
+    QFETCH(QString, password);
+    QFETCH(QString, verification);
+    QFETCH(QString, message);
+    QFETCH(VexoMessageWidget::MessageType, messageType);
+    QFETCH(bool, okEnabled);
+
+    VexoNewPasswordDialog dialog;
+    dialog.setMinimumPasswordLength(minimum);
+    type(dialog, password, verification);
+
+    QVERIFY(statusBar(dialog)->isVisibleTo(&dialog));
+    QCOMPARE(statusBar(dialog)->text(), message);
+    QCOMPARE(statusBar(dialog)->messageType(), messageType);
+    QCOMPARE(okButton(dialog)->isEnabled(), okEnabled);
+}
+
+void VexoNewPasswordDialogTest::tooShortMessageFollowsMinimum()
+{
+    VexoNewPasswordDialog dialog;
+    dialog.setMinimumPasswordLength(5);
+    type(dialog, QStringLiteral("abc"), QStringLiteral("abc"));
+    QCOMPARE(statusBar(dialog)->text(), QStringLiteral("Password must be at least 5 character(s) long."));
+    dialog.setMinimumPasswordLength(6);
+    QCOMPARE(statusBar(dialog)->text(), QStringLiteral("Password must be at least 6 character(s) long."));
+    dialog.setMinimumPasswordLength(-2);
+    QCOMPARE(dialog.minimumPasswordLength(), 0);
+    QCOMPARE(statusBar(dialog)->text(), QStringLiteral("Passwords match."));
+}
+
+void VexoNewPasswordDialogTest::acceptRefusesUnusablePasswords_data()
+{
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("verification");
+
+    QTest::newRow("empty") << 1 << QString() << QString();
+    QTest::newRow("too short") << 5 << QStringLiteral("Ae1!") << QStringLiteral("Ae1!");
+    QTest::newRow("not verified") << 0 << QStringLiteral("Ae1!") << QStringLiteral("Ae1?");
+}
+
+void VexoNewPasswordDialogTest::acceptRefusesUnusablePasswords()
+{
+    QFETCH(int, minimum);
+    QFETCH(QString, password);
+    QFETCH(QString, verification);
+
+    CheckingDialog dialog;
+    dialog.setMinimumPasswordLength(minimum);
+    type(dialog, password, verification);
+    QSignalSpy spy(&dialog, &VexoNewPasswordDialog::newPassword);
+    dialog.show();
+    // Called by code, which the disabled OK button does not stop.
+    dialog.accept();
+
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(dialog.checked.isEmpty());
+    QVERIFY(dialog.password().isEmpty());
+    dialog.reject();
+}
+
+void VexoNewPasswordDialogTest::weakPasswordNeedsConfirmation_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("yes") << QMessageBox::Yes << true;
+    QTest::newRow("no") << QMessageBox::No << false;
+}
+
+void VexoNewPasswordDialogTest::weakPasswordNeedsConfirmation()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, accepted);
+
+    VexoNewPasswordDialog dialog;
+    dialog.setPasswordStrengthWarningLevel(99);
+    type(dialog, QStringLiteral("aaaa"), QStringLiteral("aaaa"));
+    QCOMPARE(dialog.findChild<VexoNewPasswordWidget *>()->passwordStatus(), VexoNewPasswordWidget::WeakPassword);
+    QVERIFY(okButton(dialog)->isEnabled());
+    QSignalSpy spy(&dialog, &VexoNewPasswordDialog::newPassword);
+    dialog.show();
+
+    QString title;
+    VexoTest::whenModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        title = box->windowTitle();
+        QVERIFY(!box->defaultButton() || box->defaultButton() == box->button(QMessageBox::Yes)
+                || box->defaultButton() == box->button(QMessageBox::No));
+        box->button(answer)->click();
+    });
+    okButton(dialog)->click();
+
+    QCOMPARE(title, QStringLiteral("Low Password Strength"));
+    QCOMPARE(spy.count(), accepted ? 1 : 0);
+    QCOMPARE(dialog.isVisible(), !accepted);
+    QCOMPARE(dialog.password(), accepted ? QStringLiteral("aaaa") : QString());
+    if (accepted) {
+        QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("aaaa"));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    dialog.reject();
+}
+
+void VexoNewPasswordDialogTest::checkPasswordHasTheLastWord()
+{
+    CheckingDialog dialog;
+    dialog.refuse = true;
+    type(dialog, QStringLiteral("Ae1!x"), QStringLiteral("Ae1!x"));
+    QSignalSpy spy(&dialog, &VexoNewPasswordDialog::newPassword);
+    dialog.show();
+    okButton(dialog)->click();
+    QCOMPARE(dialog.checked, QStringList{QStringLiteral("Ae1!x")});
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(spy.count(), 0);
+
+    dialog.refuse = false;
+    okButton(dialog)->click();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(dialog.password(), QStringLiteral("Ae1!x"));
+}
+
+VEXO_TEST_MAIN(VexoNewPasswordDialogTest)
+#include "vexonewpassworddialogtest.moc"

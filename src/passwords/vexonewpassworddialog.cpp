@@ -1,0 +1,317 @@
+#include "vexonewpassworddialog.h"
+
+#include "vexomessagewidget.h"
+#include "vexonewpasswordwidget.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QVBoxLayout>
+
+class VexoNewPasswordDialogPrivate
+{
+public:
+    explicit VexoNewPasswordDialogPrivate(VexoNewPasswordDialog *dialog);
+
+    void setupForm();
+    void initialize();
+    void showStatusMessage();
+
+    VexoNewPasswordDialog *const q;
+    QString pass;
+    QIcon icon;
+    QLabel *labelIcon = nullptr;
+    QLabel *labelPrompt = nullptr;
+    VexoMessageWidget *statusMsgWidget = nullptr;
+    VexoNewPasswordWidget *pwdWidget = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
+};
+
+VexoNewPasswordDialogPrivate::VexoNewPasswordDialogPrivate(VexoNewPasswordDialog *dialog)
+    : q(dialog)
+{
+}
+
+void VexoNewPasswordDialogPrivate::setupForm()
+{
+    if (q->objectName().isEmpty()) {
+        q->setObjectName(QStringLiteral("VexoNewPasswordDialog"));
+    }
+    auto *verticalLayout = new QVBoxLayout(q);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+
+    auto *horizontalLayout = new QHBoxLayout;
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
+    labelIcon = new QLabel(q);
+    labelIcon->setObjectName(QStringLiteral("labelIcon"));
+    labelIcon->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    horizontalLayout->addWidget(labelIcon);
+    labelPrompt = new QLabel(q);
+    labelPrompt->setObjectName(QStringLiteral("labelPrompt"));
+    labelPrompt->setWordWrap(true);
+    horizontalLayout->addWidget(labelPrompt);
+    verticalLayout->addLayout(horizontalLayout);
+
+    statusMsgWidget = new VexoMessageWidget(q);
+    statusMsgWidget->setObjectName(QStringLiteral("statusMsgWidget"));
+    statusMsgWidget->hide();
+    verticalLayout->addWidget(statusMsgWidget);
+
+    pwdWidget = new VexoNewPasswordWidget(q);
+    pwdWidget->setObjectName(QStringLiteral("pwdWidget"));
+    verticalLayout->addWidget(pwdWidget);
+
+    verticalLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, q);
+    buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    verticalLayout->addWidget(buttonBox);
+}
+
+void VexoNewPasswordDialogPrivate::initialize()
+{
+    setupForm();
+    q->setIcon(QIcon::fromTheme(QStringLiteral("dialog-password")));
+    statusMsgWidget->hide();
+
+    QObject::connect(buttonBox, &QDialogButtonBox::accepted, q, &VexoNewPasswordDialog::accept);
+    QObject::connect(buttonBox, &QDialogButtonBox::rejected, q, &QDialog::reject);
+    QObject::connect(pwdWidget, &VexoNewPasswordWidget::passwordStatusChanged, q, [this] {
+        showStatusMessage();
+    });
+}
+
+void VexoNewPasswordDialogPrivate::showStatusMessage()
+{
+    QString message;
+    VexoMessageWidget::MessageType type = VexoMessageWidget::Positive;
+    bool acceptable = false;
+    switch (pwdWidget->passwordStatus()) {
+    case VexoNewPasswordWidget::EmptyPasswordNotAllowed:
+        message = QCoreApplication::translate("VexoNewPasswordDialog", "Password is empty.", "@info");
+        type = VexoMessageWidget::Warning;
+        break;
+    case VexoNewPasswordWidget::PasswordTooShort:
+        message = QCoreApplication::translate("VexoNewPasswordDialog", "Password must be at least %n character(s) long.",
+                                              "@info", pwdWidget->minimumPasswordLength());
+        type = VexoMessageWidget::Error;
+        break;
+    case VexoNewPasswordWidget::PasswordNotVerified:
+        message = QCoreApplication::translate("VexoNewPasswordDialog", "Passwords do not match.", "@info");
+        type = VexoMessageWidget::Warning;
+        break;
+    case VexoNewPasswordWidget::WeakPassword:
+    case VexoNewPasswordWidget::StrongPassword:
+        message = QCoreApplication::translate("VexoNewPasswordDialog", "Passwords match.", "@info");
+        acceptable = true;
+        break;
+    }
+    buttonBox->button(QDialogButtonBox::Ok)->setEnabled(acceptable);
+    statusMsgWidget->setText(message);
+    statusMsgWidget->setMessageType(type);
+    statusMsgWidget->animatedShow();
+}
+
+/*!
+    A dialog that asks for a new password, entered twice, with a strength meter and a message bar that
+    says what keeps the entry from being accepted. OK stays disabled while the password is empty (when
+    that is forbidden), too short or not verified; a weak password needs the user's confirmation.
+*/
+VexoNewPasswordDialog::VexoNewPasswordDialog(QWidget *parent)
+    : QDialog(parent)
+    , d(std::make_unique<VexoNewPasswordDialogPrivate>(this))
+{
+    d->initialize();
+}
+
+VexoNewPasswordDialog::~VexoNewPasswordDialog() = default;
+
+void VexoNewPasswordDialog::setPrompt(const QString &prompt)
+{
+    d->labelPrompt->setText(prompt);
+    d->labelPrompt->setMinimumSize(d->labelPrompt->sizeHint());
+}
+
+QString VexoNewPasswordDialog::prompt() const
+{
+    return d->labelPrompt->text();
+}
+
+void VexoNewPasswordDialog::setIcon(const QIcon &icon)
+{
+    d->icon = icon;
+    QStyleOption option;
+    option.initFrom(this);
+    const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, &option, this);
+    d->labelIcon->setPixmap(icon.pixmap(QSize(size, size), devicePixelRatioF(), QIcon::Normal));
+    d->labelIcon->setFixedSize(d->labelIcon->sizeHint());
+}
+
+QIcon VexoNewPasswordDialog::icon() const
+{
+    return d->icon;
+}
+
+/*!
+    The password of the last successful accept(); empty before.
+*/
+QString VexoNewPasswordDialog::password() const
+{
+    return d->pass;
+}
+
+void VexoNewPasswordDialog::setAllowEmptyPasswords(bool allowed)
+{
+    d->pwdWidget->setAllowEmptyPasswords(allowed);
+}
+
+bool VexoNewPasswordDialog::allowEmptyPasswords() const
+{
+    return d->pwdWidget->allowEmptyPasswords();
+}
+
+void VexoNewPasswordDialog::setMinimumPasswordLength(int length)
+{
+    const VexoNewPasswordWidget::PasswordStatus before = d->pwdWidget->passwordStatus();
+    d->pwdWidget->setMinimumPasswordLength(length);
+    // The status may stay "too short" while the length in its message changes.
+    if (before == VexoNewPasswordWidget::PasswordTooShort
+        && d->pwdWidget->passwordStatus() == VexoNewPasswordWidget::PasswordTooShort) {
+        d->showStatusMessage();
+    }
+}
+
+int VexoNewPasswordDialog::minimumPasswordLength() const
+{
+    return d->pwdWidget->minimumPasswordLength();
+}
+
+void VexoNewPasswordDialog::setMaximumPasswordLength(int length)
+{
+    d->pwdWidget->setMaximumPasswordLength(length);
+}
+
+int VexoNewPasswordDialog::maximumPasswordLength() const
+{
+    return d->pwdWidget->maximumPasswordLength();
+}
+
+void VexoNewPasswordDialog::setReasonablePasswordLength(int length)
+{
+    d->pwdWidget->setReasonablePasswordLength(length);
+}
+
+int VexoNewPasswordDialog::reasonablePasswordLength() const
+{
+    return d->pwdWidget->reasonablePasswordLength();
+}
+
+void VexoNewPasswordDialog::setPasswordStrengthWarningLevel(int level)
+{
+    d->pwdWidget->setPasswordStrengthWarningLevel(level);
+}
+
+int VexoNewPasswordDialog::passwordStrengthWarningLevel() const
+{
+    return d->pwdWidget->passwordStrengthWarningLevel();
+}
+
+void VexoNewPasswordDialog::setBackgroundWarningColor(const QColor &color)
+{
+    d->pwdWidget->setBackgroundWarningColor(color);
+}
+
+QColor VexoNewPasswordDialog::backgroundWarningColor() const
+{
+    return d->pwdWidget->backgroundWarningColor();
+}
+
+void VexoNewPasswordDialog::setRevealPasswordAvailable(bool available)
+{
+    d->pwdWidget->setRevealPasswordAvailable(available);
+}
+
+bool VexoNewPasswordDialog::isRevealPasswordAvailable() const
+{
+    return d->pwdWidget->isRevealPasswordAvailable();
+}
+
+void VexoNewPasswordDialog::setRevealPasswordMode(VexoPassword::RevealMode mode)
+{
+    d->pwdWidget->setRevealPasswordMode(mode);
+}
+
+VexoPassword::RevealMode VexoNewPasswordDialog::revealPasswordMode() const
+{
+    return d->pwdWidget->revealPasswordMode();
+}
+
+/*!
+    Closes with the new password, emitting newPassword(), when checkAndGetPassword() agrees;
+    otherwise the dialog stays open.
+*/
+void VexoNewPasswordDialog::accept()
+{
+    QString password;
+    if (!checkAndGetPassword(&password)) {
+        return;
+    }
+    d->pass = password;
+    Q_EMIT newPassword(password);
+    QDialog::accept();
+}
+
+/*!
+    Empties \a password, then decides whether the entry may be used: an empty (when forbidden), too
+    short or unverified password never may, whatever state the OK button is in; a weak one only when
+    the user confirms it; and checkPassword() has the last word. On success \a password holds it.
+*/
+bool VexoNewPasswordDialog::checkAndGetPassword(QString *password)
+{
+    password->clear();
+    switch (d->pwdWidget->passwordStatus()) {
+    case VexoNewPasswordWidget::EmptyPasswordNotAllowed:
+    case VexoNewPasswordWidget::PasswordTooShort:
+    case VexoNewPasswordWidget::PasswordNotVerified:
+        return false;
+    case VexoNewPasswordWidget::WeakPassword: {
+        const QMessageBox::StandardButton answer = QMessageBox::warning(this,
+            QCoreApplication::translate("VexoNewPasswordDialog", "Low Password Strength", "@title:window"),
+            QCoreApplication::translate("VexoNewPasswordDialog",
+                "The password you have entered has a low strength. To improve the strength of the password, try:\n"
+                " - using a longer password;\n"
+                " - using a mixture of upper- and lower-case letters;\n"
+                " - using numbers or symbols as well as letters.\n"
+                "\n"
+                "Would you like to use this password anyway?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+        if (answer != QMessageBox::Yes) {
+            return false;
+        }
+        break;
+    }
+    case VexoNewPasswordWidget::StrongPassword:
+        break;
+    }
+    const QString entered = d->pwdWidget->password();
+    if (!checkPassword(entered)) {
+        return false;
+    }
+    *password = entered;
+    return true;
+}
+
+/*!
+    A last check for subclasses, after the status and strength checks; the default accepts.
+*/
+bool VexoNewPasswordDialog::checkPassword(const QString &password)
+{
+    Q_UNUSED(password)
+    return true;
+}

@@ -1,0 +1,309 @@
+#include "vexonewpasswordwidget.h"
+
+#include "vexopasswordlineedit.h"
+#include "vexopasswordstrength_p.h"
+
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+static_assert(int(VexoNewPasswordWidget::RevealPasswordMode::OnlyNew) == int(VexoPassword::RevealMode::OnlyNew)
+              && int(VexoNewPasswordWidget::RevealPasswordMode::Never) == int(VexoPassword::RevealMode::Never)
+              && int(VexoNewPasswordWidget::RevealPasswordMode::Always) == int(VexoPassword::RevealMode::Always),
+              "the widget's reveal modes mirror the shared ones");
+
+class VexoNewPasswordWidgetPrivate
+{
+public:
+    explicit VexoNewPasswordWidgetPrivate(VexoNewPasswordWidget *owner);
+
+    void setupForm();
+    void initialize();
+    void echoModeChanged();
+    void updatePasswordStatus();
+
+    VexoNewPasswordWidget *const q;
+    VexoNewPasswordWidget::PasswordStatus passwordStatus = VexoNewPasswordWidget::WeakPassword;
+    int minimumPasswordLength = 0;
+    int passwordStrengthWarningLevel = 1;
+    int reasonablePasswordLength = 8;
+    QColor backgroundWarningColor;
+    QColor defaultBackgroundColor;
+
+    QLabel *labelPassword = nullptr;
+    VexoPasswordLineEdit *linePassword = nullptr;
+    QLabel *labelVerifyPassword = nullptr;
+    QLineEdit *lineVerifyPassword = nullptr;
+    QLabel *labelStrengthMeter = nullptr;
+    QProgressBar *strengthBar = nullptr;
+};
+
+VexoNewPasswordWidgetPrivate::VexoNewPasswordWidgetPrivate(VexoNewPasswordWidget *owner)
+    : q(owner)
+    , backgroundWarningColor(owner->palette().color(QPalette::Active, QPalette::Base))
+    , defaultBackgroundColor(backgroundWarningColor)
+{
+}
+
+void VexoNewPasswordWidgetPrivate::setupForm()
+{
+    if (q->objectName().isEmpty()) {
+        q->setObjectName(QStringLiteral("VexoNewPasswordWidget"));
+    }
+    q->resize(273, 130);
+
+    auto *verticalLayout = new QVBoxLayout(q);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    auto *formLayout = new QFormLayout;
+    formLayout->setObjectName(QStringLiteral("formLayout"));
+
+    labelPassword = new QLabel(QCoreApplication::translate("VexoNewPasswordWidget", "Password:", "@label:textbox"), q);
+    labelPassword->setObjectName(QStringLiteral("labelPassword"));
+    linePassword = new VexoPasswordLineEdit(q);
+    linePassword->setObjectName(QStringLiteral("linePassword"));
+    labelPassword->setBuddy(linePassword);
+    formLayout->addRow(labelPassword, linePassword);
+
+    labelVerifyPassword = new QLabel(QCoreApplication::translate("VexoNewPasswordWidget", "&Verify:", "@label:textbox"), q);
+    labelVerifyPassword->setObjectName(QStringLiteral("labelVerifyPassword"));
+    lineVerifyPassword = new QLineEdit(q);
+    lineVerifyPassword->setObjectName(QStringLiteral("lineVerifyPassword"));
+    lineVerifyPassword->setEchoMode(QLineEdit::Password);
+    labelVerifyPassword->setBuddy(lineVerifyPassword);
+    formLayout->addRow(labelVerifyPassword, lineVerifyPassword);
+    verticalLayout->addLayout(formLayout);
+
+    auto *horizontalLayout = new QHBoxLayout;
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    labelStrengthMeter =
+        new QLabel(QCoreApplication::translate("VexoNewPasswordWidget", "Password strength &meter:", "@label"), q);
+    labelStrengthMeter->setObjectName(QStringLiteral("labelStrengthMeter"));
+    strengthBar = new QProgressBar(q);
+    strengthBar->setObjectName(QStringLiteral("strengthBar"));
+    strengthBar->setValue(0);
+    strengthBar->setTextVisible(false);
+    labelStrengthMeter->setBuddy(strengthBar);
+    horizontalLayout->addWidget(labelStrengthMeter);
+    horizontalLayout->addWidget(strengthBar);
+    verticalLayout->addLayout(horizontalLayout);
+
+    verticalLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    const QString strengthHelp = QCoreApplication::translate("VexoNewPasswordWidget",
+        "The password strength meter gives an indication of the security of the password you have entered. "
+        "To improve the strength of the password, try:<ul><li>using a longer password;</li>"
+        "<li>using a mixture of upper- and lower-case letters;</li>"
+        "<li>using numbers or symbols, such as #, as well as letters.</li></ul>",
+        "@info:whatsthis");
+    labelStrengthMeter->setWhatsThis(strengthHelp);
+    strengthBar->setWhatsThis(strengthHelp);
+}
+
+void VexoNewPasswordWidgetPrivate::initialize()
+{
+    setupForm();
+    QObject::connect(linePassword, &VexoPasswordLineEdit::echoModeChanged, q, [this] {
+        echoModeChanged();
+    });
+    QObject::connect(linePassword, &VexoPasswordLineEdit::passwordChanged, q, [this] {
+        updatePasswordStatus();
+    });
+    QObject::connect(lineVerifyPassword, &QLineEdit::textChanged, q, [this] {
+        updatePasswordStatus();
+    });
+}
+
+// A password the user can read needs no second entry to catch typing mistakes.
+void VexoNewPasswordWidgetPrivate::echoModeChanged()
+{
+    const QLineEdit::EchoMode mode = linePassword->lineEdit()->echoMode();
+    if (mode == QLineEdit::Normal) {
+        labelVerifyPassword->hide();
+        lineVerifyPassword->hide();
+    } else if (mode == QLineEdit::Password) {
+        labelVerifyPassword->show();
+        lineVerifyPassword->show();
+    }
+    updatePasswordStatus();
+}
+
+void VexoNewPasswordWidgetPrivate::updatePasswordStatus()
+{
+    const QString password = linePassword->password();
+    const QString verification = lineVerifyPassword->text();
+    const bool match = password == verification;
+    // A verification that is still being typed is not yet a mismatch.
+    const bool partial = password.startsWith(verification);
+
+    QPalette palette = q->palette();
+    palette.setColor(QPalette::Active, QPalette::Base,
+                     match || partial ? defaultBackgroundColor : backgroundWarningColor);
+    lineVerifyPassword->setPalette(palette);
+
+    strengthBar->setValue(VexoPasswordStrength::strength(password, reasonablePasswordLength));
+
+    VexoNewPasswordWidget::PasswordStatus status;
+    if (!match && !lineVerifyPassword->isHidden()) {
+        status = VexoNewPasswordWidget::PasswordNotVerified;
+    } else if (minimumPasswordLength != 0 && password.isEmpty()) {
+        status = VexoNewPasswordWidget::EmptyPasswordNotAllowed;
+    } else if (password.size() < minimumPasswordLength) {
+        status = VexoNewPasswordWidget::PasswordTooShort;
+    } else if (strengthBar->value() < passwordStrengthWarningLevel) {
+        status = VexoNewPasswordWidget::WeakPassword;
+    } else {
+        status = VexoNewPasswordWidget::StrongPassword;
+    }
+    if (status != passwordStatus) {
+        passwordStatus = status;
+        Q_EMIT q->passwordStatusChanged();
+    }
+}
+
+/*!
+    A form for choosing a new password: the password, its verification and a strength meter.
+
+    The status (passwordStatus()) follows every change: a verification that differs, an empty or too
+    short password, and a strength below the warning level are reported before the password counts
+    as strong. Revealing the password hides the verification line, which then no longer counts.
+*/
+VexoNewPasswordWidget::VexoNewPasswordWidget(QWidget *parent)
+    : QWidget(parent)
+    , d(std::make_unique<VexoNewPasswordWidgetPrivate>(this))
+{
+    d->initialize();
+}
+
+VexoNewPasswordWidget::~VexoNewPasswordWidget() = default;
+
+QString VexoNewPasswordWidget::password() const
+{
+    return d->linePassword->password();
+}
+
+VexoNewPasswordWidget::PasswordStatus VexoNewPasswordWidget::passwordStatus() const
+{
+    return d->passwordStatus;
+}
+
+bool VexoNewPasswordWidget::allowEmptyPasswords() const
+{
+    return d->minimumPasswordLength == 0;
+}
+
+void VexoNewPasswordWidget::setAllowEmptyPasswords(bool allowed)
+{
+    setMinimumPasswordLength(allowed ? 0 : 1);
+}
+
+int VexoNewPasswordWidget::minimumPasswordLength() const
+{
+    return d->minimumPasswordLength;
+}
+
+/*!
+    Sets the shortest acceptable password; negative lengths count as 0, which allows an empty one.
+*/
+void VexoNewPasswordWidget::setMinimumPasswordLength(int length)
+{
+    d->minimumPasswordLength = std::max(length, 0);
+    d->updatePasswordStatus();
+}
+
+int VexoNewPasswordWidget::maximumPasswordLength() const
+{
+    return d->linePassword->lineEdit()->maxLength();
+}
+
+/*!
+    Limits both lines to \a length characters, but never below the minimum length.
+*/
+void VexoNewPasswordWidget::setMaximumPasswordLength(int length)
+{
+    const int maximum = std::max(length, d->minimumPasswordLength);
+    d->linePassword->lineEdit()->setMaxLength(maximum);
+    d->lineVerifyPassword->setMaxLength(maximum);
+}
+
+int VexoNewPasswordWidget::reasonablePasswordLength() const
+{
+    return d->reasonablePasswordLength;
+}
+
+/*!
+    Sets the length at which a password of unrelated characters reaches full strength; kept between
+    1 and the maximum length. Takes effect at the next change of the password.
+*/
+void VexoNewPasswordWidget::setReasonablePasswordLength(int length)
+{
+    d->reasonablePasswordLength = std::max(std::min(length, maximumPasswordLength()), 1);
+}
+
+int VexoNewPasswordWidget::passwordStrengthWarningLevel() const
+{
+    return d->passwordStrengthWarningLevel;
+}
+
+/*!
+    Sets the strength (0 to 99) below which a password counts as weak. Takes effect at the next
+    change of the password.
+*/
+void VexoNewPasswordWidget::setPasswordStrengthWarningLevel(int level)
+{
+    d->passwordStrengthWarningLevel = std::clamp(level, 0, 99);
+}
+
+QColor VexoNewPasswordWidget::backgroundWarningColor() const
+{
+    return d->backgroundWarningColor;
+}
+
+/*!
+    Sets the background of a verification line that no longer matches the password. Takes effect
+    at the next change of either line.
+*/
+void VexoNewPasswordWidget::setBackgroundWarningColor(const QColor &color)
+{
+    d->backgroundWarningColor = color;
+    update();
+}
+
+/*!
+    True only while the meter is actually on screen, so false for a widget that is not shown.
+*/
+bool VexoNewPasswordWidget::isPasswordStrengthMeterVisible() const
+{
+    return d->labelStrengthMeter->isVisible() && d->strengthBar->isVisible();
+}
+
+void VexoNewPasswordWidget::setPasswordStrengthMeterVisible(bool visible)
+{
+    d->labelStrengthMeter->setVisible(visible);
+    d->strengthBar->setVisible(visible);
+}
+
+bool VexoNewPasswordWidget::isRevealPasswordAvailable() const
+{
+    return d->linePassword->isRevealPasswordAvailable();
+}
+
+void VexoNewPasswordWidget::setRevealPasswordAvailable(bool available)
+{
+    d->linePassword->setRevealPasswordAvailable(available);
+}
+
+VexoPassword::RevealMode VexoNewPasswordWidget::revealPasswordMode() const
+{
+    return d->linePassword->revealPasswordMode();
+}
+
+void VexoNewPasswordWidget::setRevealPasswordMode(VexoPassword::RevealMode mode)
+{
+    d->linePassword->setRevealPasswordMode(mode);
+}

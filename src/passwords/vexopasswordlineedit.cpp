@@ -1,0 +1,258 @@
+#include "vexopasswordlineedit.h"
+
+#include "vexocatalogueloader_p.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QMenu>
+
+class VexoPasswordLineEditPrivate
+{
+public:
+    explicit VexoPasswordLineEditPrivate(VexoPasswordLineEdit *owner);
+
+    void initialize();
+    bool revealOffered() const;
+    void updateActionVisibility(const QString &text);
+    void toggleEchoMode();
+    void hideRevealedPassword();
+    void showContextMenu(const QPoint &pos);
+    const QIcon &visibleIcon();
+    const QIcon &hiddenIcon();
+
+    QIcon passwordVisibleIcon;
+    QIcon passwordHiddenIcon;
+    QLineEdit *passwordLineEdit = nullptr;
+    QAction *toggleEchoModeAction = nullptr;
+    bool revealPasswordAvailable = true;
+    VexoPassword::RevealMode revealPasswordMode = VexoPassword::RevealMode::OnlyNew;
+    VexoPasswordLineEdit *const q;
+};
+
+VexoPasswordLineEditPrivate::VexoPasswordLineEditPrivate(VexoPasswordLineEdit *owner)
+    : q(owner)
+{
+}
+
+void VexoPasswordLineEditPrivate::initialize()
+{
+    auto *mainLayout = new QHBoxLayout(q);
+    mainLayout->setObjectName(QStringLiteral("mainlayout"));
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+
+    passwordLineEdit = new QLineEdit(q);
+    passwordLineEdit->setObjectName(QStringLiteral("passwordlineedit"));
+    passwordLineEdit->setEchoMode(QLineEdit::Password);
+    passwordLineEdit->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(passwordLineEdit, &QWidget::customContextMenuRequested, q, [this](const QPoint &pos) {
+        showContextMenu(pos);
+    });
+    QObject::connect(passwordLineEdit, &QLineEdit::textChanged, q, &VexoPasswordLineEdit::passwordChanged);
+
+    q->setFocusProxy(passwordLineEdit);
+    q->setFocusPolicy(passwordLineEdit->focusPolicy());
+    mainLayout->addWidget(passwordLineEdit);
+
+    toggleEchoModeAction = passwordLineEdit->addAction(hiddenIcon(), QLineEdit::TrailingPosition);
+    toggleEchoModeAction->setObjectName(QStringLiteral("visibilityAction"));
+    toggleEchoModeAction->setVisible(false);
+    toggleEchoModeAction->setToolTip(
+        QCoreApplication::translate("QObject", "Change the visibility of the password", "@info:tooltip"));
+    QObject::connect(toggleEchoModeAction, &QAction::triggered, q, [this] {
+        toggleEchoMode();
+    });
+    QObject::connect(passwordLineEdit, &QLineEdit::textChanged, q, [this](const QString &text) {
+        updateActionVisibility(text);
+    });
+}
+
+const QIcon &VexoPasswordLineEditPrivate::visibleIcon()
+{
+    if (passwordVisibleIcon.isNull()) {
+        vexoInitResources();
+        passwordVisibleIcon = QIcon::fromTheme(QStringLiteral("hint"), QIcon(QStringLiteral(":/icons/hint.svg")));
+    }
+    return passwordVisibleIcon;
+}
+
+const QIcon &VexoPasswordLineEditPrivate::hiddenIcon()
+{
+    if (passwordHiddenIcon.isNull()) {
+        vexoInitResources();
+        passwordHiddenIcon =
+            QIcon::fromTheme(QStringLiteral("visibility"), QIcon(QStringLiteral(":/icons/visibility.svg")));
+    }
+    return passwordHiddenIcon;
+}
+
+bool VexoPasswordLineEditPrivate::revealOffered() const
+{
+    return revealPasswordMode != VexoPassword::RevealMode::Never && revealPasswordAvailable;
+}
+
+// Once shown, the action stays while the text is in the clear, even when the text is erased, so the
+// user can always hide it again.
+void VexoPasswordLineEditPrivate::updateActionVisibility(const QString &text)
+{
+    toggleEchoModeAction->setVisible(revealOffered()
+                                     && (passwordLineEdit->echoMode() == QLineEdit::Normal || !text.isEmpty()));
+}
+
+void VexoPasswordLineEditPrivate::toggleEchoMode()
+{
+    switch (passwordLineEdit->echoMode()) {
+    case QLineEdit::Password:
+        passwordLineEdit->setEchoMode(QLineEdit::Normal);
+        toggleEchoModeAction->setIcon(visibleIcon());
+        break;
+    case QLineEdit::Normal:
+        passwordLineEdit->setEchoMode(QLineEdit::Password);
+        toggleEchoModeAction->setIcon(hiddenIcon());
+        break;
+    default:
+        break;
+    }
+    Q_EMIT q->echoModeChanged(passwordLineEdit->echoMode());
+}
+
+// Without the action the user could not hide a revealed text again, so it must not stay revealed.
+void VexoPasswordLineEditPrivate::hideRevealedPassword()
+{
+    if (passwordLineEdit->echoMode() == QLineEdit::Normal && !revealOffered()) {
+        toggleEchoMode();
+    }
+}
+
+void VexoPasswordLineEditPrivate::showContextMenu(const QPoint &pos)
+{
+    QMenu *menu = passwordLineEdit->createStandardContextMenu();
+    if (!menu) {
+        return;
+    }
+    if (toggleEchoModeAction->isVisible()) {
+        menu->addSeparator();
+        toggleEchoModeAction->setText(passwordLineEdit->echoMode() == QLineEdit::Password
+                                          ? QCoreApplication::translate("QObject", "Show Password", "@action:inmenu")
+                                          : QCoreApplication::translate("QObject", "Hide Password", "@action:inmenu"));
+        menu->addAction(toggleEchoModeAction);
+    }
+    menu->exec(passwordLineEdit->mapToGlobal(pos));
+    delete menu;
+}
+
+/*!
+    A line edit for passwords with a trailing action that shows or hides the typed text.
+
+    Whether the action is offered depends on the reveal mode (OnlyNew by default): a password set by
+    the program through setPassword() cannot be revealed in that mode, while one that the user types
+    into an empty or program-cleared field can. The widget never leaves a text in the clear once the
+    action is withdrawn: it returns to password echo instead.
+*/
+VexoPasswordLineEdit::VexoPasswordLineEdit(QWidget *parent)
+    : QWidget(parent)
+    , d(std::make_unique<VexoPasswordLineEditPrivate>(this))
+{
+    d->initialize();
+}
+
+VexoPasswordLineEdit::~VexoPasswordLineEdit() = default;
+
+/*!
+    Replaces the text. In OnlyNew mode a non-empty password set this way cannot be revealed, nor can
+    anything typed over it, until an empty password is set; a revealed field returns to password echo.
+*/
+void VexoPasswordLineEdit::setPassword(const QString &password)
+{
+    if (password == d->passwordLineEdit->text()) {
+        return;
+    }
+    if (d->revealPasswordMode == VexoPassword::RevealMode::OnlyNew) {
+        d->revealPasswordAvailable = password.isEmpty();
+    }
+    d->hideRevealedPassword();
+    d->passwordLineEdit->setText(password);
+}
+
+QString VexoPasswordLineEdit::password() const
+{
+    return d->passwordLineEdit->text();
+}
+
+void VexoPasswordLineEdit::clear()
+{
+    d->passwordLineEdit->clear();
+}
+
+void VexoPasswordLineEdit::setClearButtonEnabled(bool enabled)
+{
+    d->passwordLineEdit->setClearButtonEnabled(enabled);
+}
+
+bool VexoPasswordLineEdit::isClearButtonEnabled() const
+{
+    return d->passwordLineEdit->isClearButtonEnabled();
+}
+
+/*!
+    Sets the inner line edit's echo mode directly: unlike the reveal action, this neither emits
+    echoModeChanged() nor changes the action's icon.
+*/
+void VexoPasswordLineEdit::setEchoMode(QLineEdit::EchoMode mode)
+{
+    d->passwordLineEdit->setEchoMode(mode);
+}
+
+QLineEdit::EchoMode VexoPasswordLineEdit::echoMode() const
+{
+    return d->passwordLineEdit->echoMode();
+}
+
+void VexoPasswordLineEdit::setReadOnly(bool readOnly)
+{
+    d->passwordLineEdit->setReadOnly(readOnly);
+}
+
+bool VexoPasswordLineEdit::isReadOnly() const
+{
+    return d->passwordLineEdit->isReadOnly();
+}
+
+void VexoPasswordLineEdit::setRevealPasswordMode(VexoPassword::RevealMode mode)
+{
+    d->revealPasswordMode = mode;
+    d->hideRevealedPassword();
+    d->updateActionVisibility(d->passwordLineEdit->text());
+}
+
+VexoPassword::RevealMode VexoPasswordLineEdit::revealPasswordMode() const
+{
+    return d->revealPasswordMode;
+}
+
+/*!
+    The two-state form of setRevealPasswordMode(): true means OnlyNew, false means Never.
+*/
+void VexoPasswordLineEdit::setRevealPasswordAvailable(bool available)
+{
+    setRevealPasswordMode(available ? VexoPassword::RevealMode::OnlyNew : VexoPassword::RevealMode::Never);
+}
+
+bool VexoPasswordLineEdit::isRevealPasswordAvailable() const
+{
+    return d->revealPasswordMode != VexoPassword::RevealMode::Never;
+}
+
+/*!
+    The action that toggles the echo mode; callers may change its texts or icons.
+*/
+QAction *VexoPasswordLineEdit::toggleEchoModeAction() const
+{
+    return d->toggleEchoModeAction;
+}
+
+QLineEdit *VexoPasswordLineEdit::lineEdit() const
+{
+    return d->passwordLineEdit;
+}
