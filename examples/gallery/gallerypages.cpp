@@ -4,10 +4,10 @@ QList<GalleryPage> galleryPages()
 {
     return {
         {QStringLiteral("GUI items"), createGuiItemsPage},
-        {QStringLiteral("Passwords"), createPasswordsPage},
         {QStringLiteral("Messages"), createMessagesPage},
-        {QStringLiteral("Dates and times"), createDatesPage},
-        {QStringLiteral("Characters"), createCharactersPage},
         {QStringLiteral("Pages"), createPagesPage},
+        {QStringLiteral("Characters"), createCharactersPage},
+        {QStringLiteral("Dates and times"), createDatesPage},
+        {QStringLiteral("Passwords"), createPasswordsPage},
     };
 }

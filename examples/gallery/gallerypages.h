@@ -17,10 +17,10 @@ struct GalleryPage {
 QList<GalleryPage> galleryPages();
 
 QWidget *createGuiItemsPage();
-QWidget *createPasswordsPage();
 QWidget *createMessagesPage();
-QWidget *createDatesPage();
-QWidget *createCharactersPage();
 QWidget *createPagesPage();
+QWidget *createCharactersPage();
+QWidget *createDatesPage();
+QWidget *createPasswordsPage();
 
 #endif

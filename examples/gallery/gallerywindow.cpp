@@ -1,12 +1,13 @@
 #include "gallerywindow.h"
 #include "gallerypages.h"
 
-#include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 
 GalleryWindow::GalleryWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -40,7 +41,10 @@ bool GalleryWindow::saveScreenshots(const QString &directory)
     bool allSaved = true;
     for (int row = 0; row < m_pageList->count(); ++row) {
         m_pageList->setCurrentRow(row);
-        QApplication::processEvents();
+        // Let layouts settle and show animations finish before the picture is taken.
+        QEventLoop settle;
+        QTimer::singleShot(150, &settle, &QEventLoop::quit);
+        settle.exec();
         QString fileName = m_pageList->item(row)->text().toLower();
         fileName.replace(QLatin1Char(' '), QLatin1Char('-'));
         allSaved &= grab().save(QDir(directory).filePath(fileName + QStringLiteral(".png")));
