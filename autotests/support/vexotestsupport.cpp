@@ -45,6 +45,26 @@ void VexoTest::whenModal(const std::function<void(QWidget *)> &action, int timeo
     timer->start(5);
 }
 
+namespace
+{
+QtMessageHandler s_previousHandler = nullptr;
+
+void dropSizeHintWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()")) {
+        return;
+    }
+    s_previousHandler(type, context, message);
+}
+}
+
+void VexoTest::ignoreOffscreenSizeHintWarnings()
+{
+    if (!s_previousHandler) {
+        s_previousHandler = qInstallMessageHandler(dropSizeHintWarning);
+    }
+}
+
 QWidgetList VexoTest::visibleTopLevelWidgets()
 {
     QWidgetList visible;

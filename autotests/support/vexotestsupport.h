@@ -19,6 +19,10 @@ void pinApplication();
 // may be active already). Gives up with a warning after timeoutMs.
 void whenModal(const std::function<void(QWidget *)> &action, int timeoutMs = 5000);
 
+// The offscreen platform warns about every fixed-size window it shows, which says nothing about the
+// code under test. Drops that one warning; call it from initTestCase(), after QTest's own handler is in.
+void ignoreOffscreenSizeHintWarnings();
+
 // Top-level widgets that are still alive and visible: what a test that closes its dialogs should leave
 // empty.
 QWidgetList visibleTopLevelWidgets();

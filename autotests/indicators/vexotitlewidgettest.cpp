@@ -1,0 +1,276 @@
+#include "vexotestsupport.h"
+
+#include <VexoTitleWidget>
+
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QStyle>
+#include <QTimer>
+
+#include <memory>
+
+class VexoTitleWidgetTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QGridLayout *grid(VexoTitleWidget *title)
+    {
+        return qobject_cast<QGridLayout *>(title->findChild<QFrame *>()->layout());
+    }
+    static QLabel *labelAt(VexoTitleWidget *title, int row, int column)
+    {
+        QLayoutItem *item = grid(title)->itemAtPosition(row, column);
+        return item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+    }
+
+    // A shown window without a layout: the offscreen platform warns about every window whose size
+    // limits a layout sets, and a title widget must be seen inside a window anyway.
+    std::unique_ptr<QWidget> m_window;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(400, 300);
+        m_window->show();
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        QCOMPARE(VexoTest::visibleTopLevelWidgets(), QWidgetList());
+    }
+
+    void typedTextShowsIconRightOfScaledTitle_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("iconName");
+        QTest::newRow("info") << int(VexoTitleWidget::TitleInfo) << QStringLiteral("dialog-information");
+        QTest::newRow("warning") << int(VexoTitleWidget::TitleWarning) << QStringLiteral("dialog-warning");
+        QTest::newRow("error") << int(VexoTitleWidget::TitleError) << QStringLiteral("dialog-error");
+        QTest::newRow("plain") << int(VexoTitleWidget::TitlePlain) << QString();
+    }
+
+    void typedTextShowsIconRightOfScaledTitle()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, iconName);
+        VexoTest::IconTheme theme({QStringLiteral("dialog-information"), QStringLiteral("dialog-warning"),
+                                   QStringLiteral("dialog-error")});
+        VexoTitleWidget title(m_window.get());
+        title.setText(QStringLiteral("Title"), VexoTitleWidget::MessageType(type));
+        QVERIFY(title.isVisible());
+
+        QLabel *text = labelAt(&title, 0, 0);
+        QLabel *image = labelAt(&title, 0, 1);
+        QVERIFY(text && image);
+        QCOMPARE(text->text(), QStringLiteral("Title"));
+        QVERIFY(text->isVisible());
+        const QString size = QString::number(1.35 * QApplication::font().pointSizeF(), 'g', 6);
+        QVERIFY2(text->styleSheet().contains(QStringLiteral("font-size: %1pt").arg(size)), qPrintable(text->styleSheet()));
+
+        QCOMPARE(title.icon().name(), iconName);
+        QCOMPARE(image->isVisible(), !iconName.isEmpty());
+        QCOMPARE(image->pixmap().isNull(), iconName.isEmpty());
+    }
+
+    void levelScalesApplicationFont_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("pixelFont");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("level 1") << 1 << false << QStringLiteral("font-size: 13.5pt");
+        QTest::newRow("level 2") << 2 << false << QStringLiteral("font-size: 12pt");
+        QTest::newRow("level 3") << 3 << false << QStringLiteral("font-size: 11.5pt");
+        QTest::newRow("level 4") << 4 << false << QStringLiteral("font-size: 11pt");
+        QTest::newRow("level 5") << 5 << false << QStringLiteral("font-size: 10pt");
+        QTest::newRow("level 0") << 0 << false << QStringLiteral("font-size: 10pt");
+        QTest::newRow("pixel font") << 2 << true << QStringLiteral("font-size: 24px");
+    }
+
+    void levelScalesApplicationFont()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, pixelFont);
+        QFETCH(QString, expected);
+        const QFont oldFont = QApplication::font();
+        QFont font = oldFont;
+        if (pixelFont) {
+            font.setPixelSize(20);
+        } else {
+            font.setPointSizeF(10);
+        }
+        QApplication::setFont(font);
+
+        VexoTitleWidget title(m_window.get());
+        title.setText(QStringLiteral("Title"));
+        title.setLevel(level);
+        const QString styleSheet = labelAt(&title, 0, 0)->styleSheet();
+        QApplication::setFont(oldFont);
+        QVERIFY2(styleSheet.contains(expected), qPrintable(styleSheet));
+    }
+
+    void applicationFontChangeRestylesTitle()
+    {
+        const QFont oldFont = QApplication::font();
+        VexoTitleWidget title(m_window.get());
+        title.setText(QStringLiteral("Title"));
+        QFont font = oldFont;
+        font.setPointSizeF(20);
+        QApplication::setFont(font);
+        QLabel *text = labelAt(&title, 0, 0);
+        QTRY_VERIFY2(text->styleSheet().contains(QStringLiteral("font-size: 27pt")), qPrintable(text->styleSheet()));
+        QApplication::setFont(oldFont);
+    }
+
+    void richTextKeepsLabelStyleSheet()
+    {
+        VexoTitleWidget title(m_window.get());
+        QLabel *text = labelAt(&title, 0, 0);
+        text->setStyleSheet(QStringLiteral("QLabel { color: red }"));
+        title.setText(QStringLiteral("<b>Bold</b>"));
+        QCOMPARE(text->styleSheet(), QStringLiteral("QLabel { color: red }"));
+        QCOMPARE(title.text(), QStringLiteral("<b>Bold</b>"));
+    }
+
+    void imageLeftSwapsColumns()
+    {
+        VexoTest::IconTheme theme({QStringLiteral("dialog-information")});
+        VexoTitleWidget title(m_window.get());
+        title.setText(QStringLiteral("Title"));
+        title.setComment(QStringLiteral("Comment"));
+        const QIcon icon = QIcon::fromTheme(QStringLiteral("dialog-information"));
+        title.setIcon(icon, VexoTitleWidget::ImageLeft);
+
+        QGridLayout *layout = grid(&title);
+        QCOMPARE(labelAt(&title, 0, 1)->text(), QStringLiteral("Title"));
+        QCOMPARE(labelAt(&title, 1, 1)->text(), QStringLiteral("Comment"));
+        QLabel *image = labelAt(&title, 0, 0);
+        QVERIFY(image && image->isVisible());
+        QCOMPARE(labelAt(&title, 1, 0), image);
+        QCOMPARE(layout->columnStretch(0), 0);
+        QCOMPARE(layout->columnStretch(1), 1);
+
+        title.setIcon(icon, VexoTitleWidget::ImageLeft);
+        QCOMPARE(labelAt(&title, 0, 0), image);
+
+        title.setIcon(icon, VexoTitleWidget::ImageRight);
+        QCOMPARE(labelAt(&title, 0, 1), image);
+        QCOMPARE(labelAt(&title, 0, 0)->text(), QStringLiteral("Title"));
+        QCOMPARE(layout->columnStretch(0), 1);
+        QCOMPARE(layout->columnStretch(1), 0);
+    }
+
+    void iconSizeNeedsBothDimensions()
+    {
+        QPixmap large(128, 128);
+        large.fill(Qt::darkRed);
+        VexoTitleWidget title(m_window.get());
+        title.setIcon(QIcon(large));
+        QLabel *image = labelAt(&title, 0, 1);
+        const int side = title.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &title);
+
+        title.setIconSize(QSize(-1, 48));
+        QCOMPARE(title.iconSize(), QSize(-1, 48));
+        QCOMPARE(image->pixmap().deviceIndependentSize().toSize(), QSize(side, side));
+
+        title.setIconSize(QSize(48, 48));
+        QCOMPARE(image->pixmap().deviceIndependentSize().toSize(), QSize(48, 48));
+    }
+
+    void commentVisibilityAndColours_data()
+    {
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("highlighted");
+        QTest::newRow("null") << QString() << int(VexoTitleWidget::TitlePlain) << false << false;
+        QTest::newRow("empty") << QStringLiteral("") << int(VexoTitleWidget::TitlePlain) << true << false;
+        QTest::newRow("plain") << QStringLiteral("Note") << int(VexoTitleWidget::TitlePlain) << true << false;
+        QTest::newRow("info") << QStringLiteral("Note") << int(VexoTitleWidget::TitleInfo) << true << true;
+        QTest::newRow("warning") << QStringLiteral("Note") << int(VexoTitleWidget::TitleWarning) << true << true;
+        QTest::newRow("error") << QStringLiteral("Note") << int(VexoTitleWidget::TitleError) << true << true;
+    }
+
+    void commentVisibilityAndColours()
+    {
+        QFETCH(QString, comment);
+        QFETCH(int, type);
+        QFETCH(bool, visible);
+        QFETCH(bool, highlighted);
+        VexoTitleWidget title(m_window.get());
+        title.setComment(QStringLiteral("earlier"), VexoTitleWidget::TitleError);
+        title.setComment(comment, VexoTitleWidget::MessageType(type));
+        QVERIFY(title.isVisible());
+        QLabel *label = labelAt(&title, 1, 0);
+        QCOMPARE(label->isVisible(), visible);
+        QCOMPARE(title.comment(), comment);
+        const QPalette palette = title.palette();
+        const QString expected = QStringLiteral("QLabel { color: %1; background: %2; }")
+                                     .arg(palette.color(QPalette::HighlightedText).name(),
+                                          palette.color(QPalette::Highlight).name());
+        QCOMPARE(label->styleSheet(), highlighted ? expected : QString());
+    }
+
+    void setTextShowsHiddenTitle()
+    {
+        VexoTitleWidget title(m_window.get());
+        title.setText(QStringLiteral("One"));
+        title.hide();
+        title.setText(QString());
+        QVERIFY(title.isVisible());
+        QVERIFY(!labelAt(&title, 0, 0)->isVisible());
+    }
+
+    void autoHideAfterTimeout()
+    {
+        VexoTitleWidget title(m_window.get());
+        title.setAutoHideTimeout(50);
+        title.setText(QStringLiteral("Saved"));
+        QVERIFY(title.isVisible());
+        QTRY_VERIFY(!title.isVisible());
+
+        // Every show starts the countdown again.
+        title.setText(QStringLiteral("Saved again"));
+        QVERIFY(title.isVisible());
+        QTRY_VERIFY(!title.isVisible());
+    }
+
+    void autoHideClickHidesAtOnce()
+    {
+        VexoTitleWidget title(m_window.get());
+        title.setAutoHideTimeout(60000);
+        title.setText(QStringLiteral("Saved"));
+        auto *timer = title.findChild<QTimer *>(QStringLiteral("autoHideTimer"));
+        QVERIFY(timer && timer->isActive());
+
+        QTest::mouseClick(&title, Qt::RightButton);
+        QVERIFY(title.isVisible());
+        QTest::mouseClick(&title, Qt::LeftButton);
+        QVERIFY(!title.isVisible());
+        QVERIFY(!timer->isActive());
+    }
+
+    void autoHideOffStopsTimerAndPassesClicks()
+    {
+        VexoTitleWidget title(m_window.get());
+        title.setAutoHideTimeout(60000);
+        title.setText(QStringLiteral("Saved"));
+        auto *timer = title.findChild<QTimer *>(QStringLiteral("autoHideTimer"));
+        title.setAutoHideTimeout(0);
+        QVERIFY(!timer->isActive());
+        QTest::mouseClick(&title, Qt::LeftButton);
+        QVERIFY(title.isVisible());
+        title.hide();
+        title.show();
+        QVERIFY(!timer->isActive());
+    }
+};
+
+VEXO_TEST_MAIN(VexoTitleWidgetTest)
+
+#include "vexotitlewidgettest.moc"

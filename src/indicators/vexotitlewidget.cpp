@@ -1,0 +1,370 @@
+#include "vexotitlewidget.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTimer>
+#include <QVBoxLayout>
+
+class VexoTitleWidgetPrivate
+{
+public:
+    explicit VexoTitleWidgetPrivate(VexoTitleWidget *owner)
+        : q(owner)
+    {
+    }
+
+    void placeLabels();
+    void setImageAlignment(VexoTitleWidget::ImageAlignment alignment);
+    QSize effectiveIconSize() const;
+    void refreshPixmap();
+    void applyTitleStyle();
+    void applyCommentStyle();
+
+    int level = 1;
+    VexoTitleWidget *const q;
+    QGridLayout *grid = nullptr;
+    QLabel *imageLabel = nullptr;
+    QLabel *textLabel = nullptr;
+    QLabel *commentLabel = nullptr;
+    QTimer *autoHideTimer = nullptr;
+    QIcon icon;
+    QSize iconSize = QSize(-1, -1);
+    VexoTitleWidget::ImageAlignment imageAlignment = VexoTitleWidget::ImageRight;
+    int autoHideTimeout = 0;
+    VexoTitleWidget::MessageType commentType = VexoTitleWidget::TitleInfo;
+};
+
+void VexoTitleWidgetPrivate::placeLabels()
+{
+    grid->removeWidget(textLabel);
+    grid->removeWidget(commentLabel);
+    grid->removeWidget(imageLabel);
+    const bool imageLeft = imageAlignment == VexoTitleWidget::ImageLeft;
+    const int textColumn = imageLeft ? 1 : 0;
+    const int imageColumn = imageLeft ? 0 : 1;
+    grid->addWidget(textLabel, 0, textColumn);
+    grid->addWidget(commentLabel, 1, textColumn);
+    grid->addWidget(imageLabel, 0, imageColumn, 2, 1);
+    grid->setColumnStretch(textColumn, 1);
+    grid->setColumnStretch(imageColumn, 0);
+}
+
+void VexoTitleWidgetPrivate::setImageAlignment(VexoTitleWidget::ImageAlignment alignment)
+{
+    if (imageAlignment == alignment) {
+        return;
+    }
+    imageAlignment = alignment;
+    placeLabels();
+}
+
+QSize VexoTitleWidgetPrivate::effectiveIconSize() const
+{
+    if (iconSize.width() >= 0 && iconSize.height() >= 0) {
+        return iconSize;
+    }
+    const int side = q->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, q);
+    return QSize(side, side);
+}
+
+void VexoTitleWidgetPrivate::refreshPixmap()
+{
+    imageLabel->setPixmap(icon.pixmap(effectiveIconSize(), q->devicePixelRatioF(), QIcon::Normal, QIcon::Off));
+}
+
+static qreal levelFactor(int level)
+{
+    switch (level) {
+    case 1:
+        return 1.35;
+    case 2:
+        return 1.2;
+    case 3:
+        return 1.15;
+    case 4:
+        return 1.1;
+    default:
+        return 1.0;
+    }
+}
+
+void VexoTitleWidgetPrivate::applyTitleStyle()
+{
+    // An application font set in pixels reports a point size of -1; scale its pixel size instead, so
+    // the title never asks for a negative font size.
+    const QFont font = QApplication::font();
+    const qreal factor = levelFactor(level);
+    QString size;
+    if (font.pointSizeF() > 0) {
+        size = QString::number(factor * font.pointSizeF(), 'g', 6) + QLatin1String("pt");
+    } else {
+        size = QString::number(factor * font.pixelSize(), 'g', 6) + QLatin1String("px");
+    }
+    const QString color = q->palette().color(QPalette::WindowText).name();
+    textLabel->setStyleSheet(QStringLiteral("QLabel { font-size: %1; color: %2 }").arg(size, color));
+}
+
+void VexoTitleWidgetPrivate::applyCommentStyle()
+{
+    switch (commentType) {
+    case VexoTitleWidget::TitleInfo:
+    case VexoTitleWidget::TitleWarning:
+    case VexoTitleWidget::TitleError: {
+        const QPalette palette = q->palette();
+        commentLabel->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; }")
+                                        .arg(palette.color(QPalette::HighlightedText).name(),
+                                             palette.color(QPalette::Highlight).name()));
+        break;
+    }
+    default:
+        commentLabel->setStyleSheet(QString());
+        break;
+    }
+}
+
+/*!
+    \class VexoTitleWidget
+    A framed header: a large title, an optional comment line under it and an optional icon beside both.
+    The message type picks a standard icon and colours the comment. The widget shows itself whenever a
+    text or comment is set, and with an auto-hide timeout it hides itself again after that many
+    milliseconds or at the first left click.
+*/
+VexoTitleWidget::VexoTitleWidget(QWidget *parent)
+    : QWidget(parent)
+    , d(std::make_unique<VexoTitleWidgetPrivate>(this))
+{
+    auto *titleFrame = new QFrame(this);
+    titleFrame->setAutoFillBackground(true);
+    titleFrame->setFrameShape(QFrame::StyledPanel);
+    titleFrame->setFrameShadow(QFrame::Plain);
+    titleFrame->setBackgroundRole(QPalette::Window);
+    titleFrame->setContentsMargins(0, 0, 0, 0);
+
+    d->grid = new QGridLayout(titleFrame);
+    d->grid->setContentsMargins(0, 0, 0, 0);
+    d->grid->setSizeConstraint(QLayout::SetFixedSize);
+
+    const Qt::TextInteractionFlags interaction = Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse;
+    d->textLabel = new QLabel(titleFrame);
+    d->textLabel->setVisible(false);
+    d->textLabel->setTextInteractionFlags(interaction);
+    d->imageLabel = new QLabel(titleFrame);
+    d->imageLabel->setVisible(false);
+    d->commentLabel = new QLabel(titleFrame);
+    d->commentLabel->setVisible(false);
+    d->commentLabel->setOpenExternalLinks(true);
+    d->commentLabel->setWordWrap(true);
+    d->commentLabel->setTextInteractionFlags(interaction);
+
+    d->placeLabels();
+
+    auto *mainLayout = new QVBoxLayout(this);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->addWidget(titleFrame);
+
+    d->autoHideTimer = new QTimer(this);
+    d->autoHideTimer->setObjectName(QStringLiteral("autoHideTimer"));
+    d->autoHideTimer->setSingleShot(true);
+    connect(d->autoHideTimer, &QTimer::timeout, this, &QWidget::hide);
+}
+
+VexoTitleWidget::~VexoTitleWidget() = default;
+
+/*!
+    Puts \a widget under the texts, across the whole width. The title widget takes ownership.
+*/
+void VexoTitleWidget::setWidget(QWidget *widget)
+{
+    d->grid->addWidget(widget, 2, 0, 1, 2);
+}
+
+void VexoTitleWidget::setBuddy(QWidget *buddy)
+{
+    d->textLabel->setBuddy(buddy);
+}
+
+QString VexoTitleWidget::text() const
+{
+    return d->textLabel->text();
+}
+
+QString VexoTitleWidget::comment() const
+{
+    return d->commentLabel->text();
+}
+
+QIcon VexoTitleWidget::icon() const
+{
+    return d->icon;
+}
+
+QSize VexoTitleWidget::iconSize() const
+{
+    return d->iconSize;
+}
+
+int VexoTitleWidget::autoHideTimeout() const
+{
+    return d->autoHideTimeout;
+}
+
+int VexoTitleWidget::level() const
+{
+    return d->level;
+}
+
+/*!
+    Sets the title. A null \a text hides the title line, an empty one keeps it. Rich text keeps the
+    label's style sheet; plain text gets the title font of the current level.
+*/
+void VexoTitleWidget::setText(const QString &text, Qt::Alignment alignment)
+{
+    d->textLabel->setVisible(!text.isNull());
+    if (!Qt::mightBeRichText(text)) {
+        d->applyTitleStyle();
+    }
+    d->textLabel->setText(text);
+    d->textLabel->setAlignment(alignment);
+    show();
+}
+
+void VexoTitleWidget::setText(const QString &text, MessageType type)
+{
+    setIcon(type, ImageRight);
+    setText(text, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+/*!
+    Sets the comment line under the title. A null \a comment hides it. Every type but TitlePlain shows
+    the comment in the highlight colours.
+*/
+void VexoTitleWidget::setComment(const QString &comment, MessageType type)
+{
+    d->commentLabel->setVisible(!comment.isNull());
+    d->commentType = type;
+    d->applyCommentStyle();
+    d->commentLabel->setText(comment);
+    show();
+}
+
+void VexoTitleWidget::setIcon(const QIcon &icon, ImageAlignment alignment)
+{
+    d->icon = icon;
+    d->imageLabel->setVisible(!icon.isNull());
+    d->setImageAlignment(alignment);
+    d->refreshPixmap();
+}
+
+/*!
+    Shows the standard icon of \a type; TitlePlain hides the icon.
+*/
+void VexoTitleWidget::setIcon(MessageType type, ImageAlignment alignment)
+{
+    QIcon icon;
+    switch (type) {
+    case TitleInfo:
+        icon = QIcon::fromTheme(QStringLiteral("dialog-information"));
+        break;
+    case TitleWarning:
+        icon = QIcon::fromTheme(QStringLiteral("dialog-warning"));
+        break;
+    case TitleError:
+        icon = QIcon::fromTheme(QStringLiteral("dialog-error"));
+        break;
+    case TitlePlain:
+        break;
+    }
+    setIcon(icon, alignment);
+}
+
+/*!
+    Sets the icon size. A size with a negative width or height means the style's message-box icon size.
+*/
+void VexoTitleWidget::setIconSize(const QSize &iconSize)
+{
+    if (d->iconSize == iconSize) {
+        return;
+    }
+    const QSize oldEffectiveSize = d->effectiveIconSize();
+    d->iconSize = iconSize;
+    if (d->effectiveIconSize() != oldEffectiveSize) {
+        d->refreshPixmap();
+    }
+}
+
+/*!
+    Hides the widget \a msecs milliseconds after each show, or at the first left click on it. Zero or
+    less turns auto-hiding off.
+*/
+void VexoTitleWidget::setAutoHideTimeout(int msecs)
+{
+    d->autoHideTimeout = msecs;
+    if (msecs > 0) {
+        installEventFilter(this);
+        d->autoHideTimer->setInterval(msecs);
+    } else {
+        removeEventFilter(this);
+        d->autoHideTimer->stop();
+    }
+}
+
+/*!
+    Sets the heading level: 1 is the largest title, 4 the smallest that is still enlarged.
+*/
+void VexoTitleWidget::setLevel(int level)
+{
+    if (d->level == level) {
+        return;
+    }
+    d->level = level;
+    d->applyTitleStyle();
+}
+
+void VexoTitleWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::ApplicationFontChange:
+    case QEvent::PaletteChange:
+    case QEvent::FontChange:
+        d->applyTitleStyle();
+        d->applyCommentStyle();
+        d->refreshPixmap();
+        break;
+    case QEvent::StyleChange:
+        if (d->iconSize.width() < 0 || d->iconSize.height() < 0) {
+            d->refreshPixmap();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void VexoTitleWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (d->autoHideTimeout > 0) {
+        d->autoHideTimer->start(d->autoHideTimeout);
+    }
+}
+
+bool VexoTitleWidget::eventFilter(QObject *object, QEvent *event)
+{
+    if (object == this && d->autoHideTimeout > 0) {
+        if (event->type() == QEvent::MouseButtonPress
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            setVisible(false);
+            return true;
+        }
+        if (event->type() == QEvent::Hide) {
+            d->autoHideTimer->stop();
+        }
+    }
+    return QWidget::eventFilter(object, event);
+}
