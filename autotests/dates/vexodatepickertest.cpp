@@ -115,11 +115,16 @@ void VexoDatePickerTest::cleanup()
 void VexoDatePickerTest::controlsShowTheDate()
 {
     VexoDatePicker picker;
-    picker.setLocale(QLocale(QStringLiteral("de_DE")));
     QCOMPARE(picker.date(), pinnedToday);
     QSignalSpy changed(&picker, &VexoDatePicker::dateChanged);
     QVERIFY(!picker.setDate(QDate()));
     QVERIFY(picker.setDate(QDate(1999, 3, 7)));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(child<QLineEdit>(&picker, "lineEdit")->text(), QStringLiteral("3/7/1999"));
+    QCOMPARE(child<QToolButton>(&picker, "monthButton")->text(), QStringLiteral("March"));
+
+    // A new locale re-labels the controls; the date stays, so nothing is reported.
+    picker.setLocale(QLocale(QStringLiteral("de_DE")));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(child<QLineEdit>(&picker, "lineEdit")->text(), QStringLiteral("07.03.1999"));
     QCOMPARE(child<QToolButton>(&picker, "monthButton")->text(), QStringLiteral("März"));

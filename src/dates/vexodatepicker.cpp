@@ -106,6 +106,8 @@ public:
     }
 
     QToolButton *makeNavigationButton(const char *name);
+    void updateIcons();
+    void showDate(const QDate &date);
     void fillWeeks(const QDate &date);
     void setTableDateOrBeep(const QDate &date);
 
@@ -132,6 +134,27 @@ QToolButton *VexoDatePickerPrivate::makeNavigationButton(const char *name)
     button->setObjectName(QLatin1String(name));
     button->setAutoRaise(true);
     return button;
+}
+
+// The arrows point the way the dates run, which flips with the reading direction.
+void VexoDatePickerPrivate::updateIcons()
+{
+    const bool rightToLeft = q->layoutDirection() == Qt::RightToLeft;
+    nextYear->setIcon(QIcon::fromTheme(rightToLeft ? QStringLiteral("arrow-left-double") : QStringLiteral("arrow-right-double")));
+    previousYear->setIcon(QIcon::fromTheme(rightToLeft ? QStringLiteral("arrow-right-double") : QStringLiteral("arrow-left-double")));
+    nextMonth->setIcon(QIcon::fromTheme(rightToLeft ? QStringLiteral("arrow-left") : QStringLiteral("arrow-right")));
+    previousMonth->setIcon(QIcon::fromTheme(rightToLeft ? QStringLiteral("arrow-right") : QStringLiteral("arrow-left")));
+}
+
+void VexoDatePickerPrivate::showDate(const QDate &date)
+{
+    const QLocale locale = q->locale();
+    lineEdit->setText(locale.toString(date, VexoDateFormat::fullYearFormat(locale, QLocale::ShortFormat)));
+    monthButton->setText(locale.standaloneMonthName(date.month(), QLocale::LongFormat));
+    fillWeeks(date);
+    const QDate firstOfYear(date.year(), 1, 1);
+    weekBox->setCurrentIndex((date.dayOfYear() + firstOfYear.dayOfWeek() - 2) / 7);
+    yearButton->setText(yearText(date));
 }
 
 void VexoDatePickerPrivate::fillWeeks(const QDate &date)
@@ -240,12 +263,7 @@ VexoDatePicker::VexoDatePicker(const QDate &date, QWidget *parent)
     d->lineEdit->setValidator(d->validator);
     d->lineEdit->installEventFilter(this);
 
-    // The arrows point the way the dates run, which flips with the reading direction.
-    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
-    d->nextYear->setIcon(QIcon::fromTheme(rightToLeft ? QStringLiteral("arrow-left-double") : QStringLiteral("arrow-right-double")));
-    d->previousYear->setIcon(QIcon::fromTheme(rightToLeft ? QStringLiteral("arrow-right-double") : QStringLiteral("arrow-left-double")));
-    d->nextMonth->setIcon(QIcon::fromTheme(rightToLeft ? QStringLiteral("arrow-left") : QStringLiteral("arrow-right")));
-    d->previousMonth->setIcon(QIcon::fromTheme(rightToLeft ? QStringLiteral("arrow-right") : QStringLiteral("arrow-left")));
+    d->updateIcons();
 
     connect(d->table, &VexoDateTable::dateChanged, this, &VexoDatePicker::dateChangedSlot);
     connect(d->table, &VexoDateTable::tableClicked, this, &VexoDatePicker::tableClickedSlot);
@@ -403,20 +421,30 @@ void VexoDatePicker::resizeEvent(QResizeEvent *event)
 
 void VexoDatePicker::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::EnabledChange && isEnabled()) {
-        d->table->setFocus();
+    switch (event->type()) {
+    case QEvent::EnabledChange:
+        if (isEnabled()) {
+            d->table->setFocus();
+        }
+        break;
+    case QEvent::LocaleChange:
+        // Month names, week numbers and the typed format belong to the locale: show them anew, and
+        // widen the month button for the new names. The date itself did not change.
+        setFontSize(d->fontSize);
+        d->showDate(d->table->date());
+        break;
+    case QEvent::LayoutDirectionChange:
+        d->updateIcons();
+        break;
+    default:
+        break;
     }
     QFrame::changeEvent(event);
 }
 
 void VexoDatePicker::dateChangedSlot(const QDate &date)
 {
-    d->lineEdit->setText(locale().toString(date, VexoDateFormat::fullYearFormat(locale(), QLocale::ShortFormat)));
-    d->monthButton->setText(locale().standaloneMonthName(date.month(), QLocale::LongFormat));
-    d->fillWeeks(date);
-    const QDate firstOfYear(date.year(), 1, 1);
-    d->weekBox->setCurrentIndex((date.dayOfYear() + firstOfYear.dayOfWeek() - 2) / 7);
-    d->yearButton->setText(yearText(date));
+    d->showDate(date);
     Q_EMIT dateChanged(date);
 }
 

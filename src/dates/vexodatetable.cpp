@@ -288,6 +288,11 @@ bool VexoDateTable::event(QEvent *event)
         hovered = row <= 0 ? -1 : column + d->dayColumns * (row - 1);
     } else if (event->type() == QEvent::HoverLeave) {
         hovered = -1;
+    } else if (event->type() == QEvent::LocaleChange) {
+        // Day names and the first day of the week come from the locale.
+        setFontSize(10);
+        updateGeometry();
+        update();
     }
     if (hovered != d->hoveredCell) {
         d->hoveredCell = hovered;
