@@ -235,6 +235,14 @@ void VexoDateComboBoxTest::menuOpensAboveWhenBelowIsFull()
     box.showPopup();
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(menu->geometry().top(), box.mapToGlobal(QPoint(0, box.height())).y());
+    QCOMPARE(menu->geometry().left(), box.mapToGlobal(QPoint(0, 0)).x());
+    menu->hide();
+
+    box.setLayoutDirection(Qt::RightToLeft);
+    box.move(screen.left() + 400, screen.top() + 10);
+    box.showPopup();
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->geometry().right(), box.mapToGlobal(QPoint(box.width() - 1, 0)).x());
     menu->hide();
 }
 

@@ -405,6 +405,10 @@ void VexoDateComboBox::showPopup()
     const QRect screenRect = screen()->geometry();
     const auto place = [this, &screenRect](const QSize &size) {
         QPoint pos = mapToGlobal(QPoint(0, 0));
+        // Right to left, the menu hangs from the box's right edge, where its reading starts.
+        if (isRightToLeft()) {
+            pos.rx() += width() - size.width();
+        }
         if (pos.y() + height() + size.height() > screenRect.bottom()) {
             pos.ry() -= size.height();
         } else {

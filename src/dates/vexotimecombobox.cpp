@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStandardItemModel>
 
 #include <algorithm>
 
@@ -90,8 +91,11 @@ void VexoTimeComboBoxPrivate::setUpWidget()
     q->lineEdit()->setReadOnly(!(options & VexoTimeComboBox::EditTime));
     q->setMaxVisibleItems(options & VexoTimeComboBox::SelectTime ? 10 : 0);
 
-    const auto addTime = [this](const QTime &time) {
-        q->addItem(formatTime(time), time);
+    // Collected first and inserted at once: the box measures all its items again after each
+    // insertion, which item by item would make a long list quadratic.
+    QList<QTime> times;
+    const auto addTime = [&times](const QTime &time) {
+        times.append(time);
     };
     if (!timeList.isEmpty()) {
         for (const QTime &time : std::as_const(timeList)) {
@@ -99,32 +103,46 @@ void VexoTimeComboBoxPrivate::setUpWidget()
                 addTime(time);
             }
         }
+    } else {
+        const int step = timeListInterval * 60;
+        addTime(minimumTime);
+        // Each step must land later on the same day: a step past midnight wraps to a smaller time and
+        // ends the list instead of starting it over.
+        QTime t(minimumTime.hour(), 0, 0, 0);
+        bool wrapped = false;
+        while (t <= minimumTime) {
+            const QTime next = t.addSecs(step);
+            if (next <= t) {
+                wrapped = true;
+                break;
+            }
+            t = next;
+        }
+        while (!wrapped && t.isValid() && t < maximumTime) {
+            addTime(t);
+            const QTime next = t.addSecs(step);
+            if (next <= t) {
+                break;
+            }
+            t = next;
+        }
+        addTime(maximumTime);
+    }
+    auto *model = qobject_cast<QStandardItemModel *>(q->model());
+    if (!model) {
+        for (const QTime &time : std::as_const(times)) {
+            q->addItem(formatTime(time), time);
+        }
         return;
     }
-
-    const int step = timeListInterval * 60;
-    addTime(minimumTime);
-    // Each step must land later on the same day: a step past midnight wraps to a smaller time and
-    // ends the list instead of starting it over.
-    QTime t(minimumTime.hour(), 0, 0, 0);
-    bool wrapped = false;
-    while (t <= minimumTime) {
-        const QTime next = t.addSecs(step);
-        if (next <= t) {
-            wrapped = true;
-            break;
-        }
-        t = next;
+    QList<QStandardItem *> items;
+    items.reserve(times.size());
+    for (const QTime &time : std::as_const(times)) {
+        auto *item = new QStandardItem(formatTime(time));
+        item->setData(time, Qt::UserRole);
+        items.append(item);
     }
-    while (!wrapped && t.isValid() && t < maximumTime) {
-        addTime(t);
-        const QTime next = t.addSecs(step);
-        if (next <= t) {
-            break;
-        }
-        t = next;
-    }
-    addTime(maximumTime);
+    model->invisibleRootItem()->appendRows(items);
 }
 
 void VexoTimeComboBoxPrivate::updateWidget()
