@@ -43,6 +43,7 @@ private Q_SLOTS:
     void keysStepWithinRange();
     void applicationListReplacesGeneratedOne();
     void typedTimeIsCommittedOnFocusOut();
+    void choosingHeldEntryKeepsExactTime();
     void invalidOrOutOfRangeTimeWarnsOnce_data();
     void invalidOrOutOfRangeTimeWarnsOnce();
     void localeChangeRewritesFromStoredTime();
@@ -277,6 +278,23 @@ void VexoTimeComboBoxTest::typedTimeIsCommittedOnFocusOut()
     QVERIFY(!box.time().isValid());
     QVERIFY(!box.isValid());
     QCOMPARE(box.currentText(), QStringLiteral("3: "));
+}
+
+void VexoTimeComboBoxTest::choosingHeldEntryKeepsExactTime()
+{
+    VexoTimeComboBox box;
+    const QTime last(23, 59, 59, 999);
+    box.setTime(last);
+    QSignalSpy changed(&box, &VexoTimeComboBox::timeChanged);
+    QSignalSpy entered(&box, &VexoTimeComboBox::timeEntered);
+    // What the list does when an entry is clicked: the text follows the entry, then the entry is activated.
+    box.setCurrentIndex(0);
+    box.setCurrentIndex(box.count() - 1);
+    Q_EMIT box.activated(box.count() - 1);
+    QCOMPARE(entered.count(), 1);
+    leaveField(&box);
+    QCOMPARE(box.time(), last);
+    QCOMPARE(changed.count(), 0);
 }
 
 void VexoTimeComboBoxTest::invalidOrOutOfRangeTimeWarnsOnce_data()

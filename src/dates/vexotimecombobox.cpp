@@ -171,6 +171,11 @@ void VexoTimeComboBoxPrivate::updateWidget()
 void VexoTimeComboBoxPrivate::enterTime(const QTime &time)
 {
     q->setTime(time);
+    // Choosing the entry already held changes no time, but the text the list wrote must not count as
+    // typed: read back, it would lose the seconds.
+    if (edited) {
+        updateWidget();
+    }
     warnIfInvalid();
     Q_EMIT q->timeEntered(this->time);
 }
