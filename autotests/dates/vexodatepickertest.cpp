@@ -147,6 +147,7 @@ void VexoDatePickerTest::navigationButtonsStep_data()
     QTest::newRow("next year from leap day") << "nextYearButton" << QDate(2024, 2, 29) << QDate(2025, 2, 28) << 0;
     QTest::newRow("previous year") << "previousYearButton" << QDate(2024, 5, 15) << QDate(2023, 5, 15) << 0;
     QTest::newRow("next month at the last date") << "nextMonthButton" << lastDate() << lastDate() << 1;
+    QTest::newRow("next month within the last year") << "nextMonthButton" << QDate(lastDate().year(), 1, 31) << QDate(lastDate().year(), 2, 28) << 0;
     QTest::newRow("next year at the last date") << "nextYearButton" << lastDate() << lastDate() << 1;
     QTest::newRow("previous month at the first date") << "previousMonthButton" << firstDate() << firstDate() << 1;
     QTest::newRow("previous year at the first date") << "previousYearButton" << firstDate() << firstDate() << 1;

@@ -4,5 +4,6 @@ QList<GalleryPage> galleryPages()
 {
     return {
         {QStringLiteral("GUI items"), createGuiItemsPage},
+        {QStringLiteral("Dates and times"), createDatesPage},
     };
 }

@@ -17,5 +17,6 @@ struct GalleryPage {
 QList<GalleryPage> galleryPages();
 
 QWidget *createGuiItemsPage();
+QWidget *createDatesPage();
 
 #endif

@@ -9,8 +9,10 @@
 #include "vexowidgets_debug.h"
 
 #include <QApplication>
+#include <QCalendar>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
@@ -22,6 +24,25 @@
 
 namespace
 {
+// Theme icons, with the style's own where the platform has no icon theme, so that the navigation
+// buttons never end up blank.
+QIcon themeIcon(const QWidget *widget, const QString &name)
+{
+    static const QHash<QString, QStyle::StandardPixmap> fallbacks = {
+        {QStringLiteral("arrow-left"), QStyle::SP_ArrowLeft},
+        {QStringLiteral("arrow-right"), QStyle::SP_ArrowRight},
+        {QStringLiteral("arrow-left-double"), QStyle::SP_MediaSeekBackward},
+        {QStringLiteral("arrow-right-double"), QStyle::SP_MediaSeekForward},
+        {QStringLiteral("go-jump-today"), QStyle::SP_DirHomeIcon},
+        {QStringLiteral("window-close"), QStyle::SP_DialogCloseButton},
+    };
+    const QIcon icon = QIcon::fromTheme(name);
+    if (!icon.isNull() || !fallbacks.contains(name)) {
+        return icon;
+    }
+    return widget->style()->standardIcon(fallbacks.value(name), nullptr, widget);
+}
+
 QString yearText(const QDate &date)
 {
     return date.toString(QStringLiteral("yyyy")).rightJustified(4, QLatin1Char('0'));
@@ -140,10 +161,10 @@ QToolButton *VexoDatePickerPrivate::makeNavigationButton(const char *name)
 void VexoDatePickerPrivate::updateIcons()
 {
     const bool rightToLeft = q->layoutDirection() == Qt::RightToLeft;
-    nextYear->setIcon(QIcon::fromTheme(rightToLeft ? QStringLiteral("arrow-left-double") : QStringLiteral("arrow-right-double")));
-    previousYear->setIcon(QIcon::fromTheme(rightToLeft ? QStringLiteral("arrow-right-double") : QStringLiteral("arrow-left-double")));
-    nextMonth->setIcon(QIcon::fromTheme(rightToLeft ? QStringLiteral("arrow-left") : QStringLiteral("arrow-right")));
-    previousMonth->setIcon(QIcon::fromTheme(rightToLeft ? QStringLiteral("arrow-right") : QStringLiteral("arrow-left")));
+    nextYear->setIcon(themeIcon(q, rightToLeft ? QStringLiteral("arrow-left-double") : QStringLiteral("arrow-right-double")));
+    previousYear->setIcon(themeIcon(q, rightToLeft ? QStringLiteral("arrow-right-double") : QStringLiteral("arrow-left-double")));
+    nextMonth->setIcon(themeIcon(q, rightToLeft ? QStringLiteral("arrow-left") : QStringLiteral("arrow-right")));
+    previousMonth->setIcon(themeIcon(q, rightToLeft ? QStringLiteral("arrow-right") : QStringLiteral("arrow-left")));
 }
 
 void VexoDatePickerPrivate::showDate(const QDate &date)
@@ -162,7 +183,7 @@ void VexoDatePickerPrivate::fillWeeks(const QDate &date)
     weekBox->clear();
     const int year = date.year();
     QDate day(year, 1, 1);
-    const QDate last = QDate(year + 1, 1, 1).addDays(-1);
+    const QDate last(year, 12, QDate(year, 12, 1).daysInMonth());
     while (day.isValid() && day <= last) {
         int weekYear = 0;
         const int week = day.weekNumber(&weekYear);
@@ -248,7 +269,7 @@ VexoDatePicker::VexoDatePicker(const QDate &date, QWidget *parent)
     d->weekBox->setFocusPolicy(Qt::NoFocus);
     d->todayButton = new QToolButton(this);
     d->todayButton->setObjectName(QStringLiteral("todayButton"));
-    d->todayButton->setIcon(QIcon::fromTheme(QStringLiteral("go-jump-today")));
+    d->todayButton->setIcon(themeIcon(this, QStringLiteral("go-jump-today")));
 
     d->nextYear->setToolTip(QCoreApplication::translate("VexoDatePicker", "Next year", "@info:tooltip"));
     d->previousYear->setToolTip(QCoreApplication::translate("VexoDatePicker", "Previous year", "@info:tooltip"));
@@ -333,8 +354,11 @@ void VexoDatePicker::setCloseButton(bool enable)
         d->navigationLayout->addSpacing(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
         d->navigationLayout->addWidget(d->closeButton);
         d->closeButton->setToolTip(QCoreApplication::translate("VexoDatePicker", "Close", "@action:button"));
-        d->closeButton->setIcon(QIcon::fromTheme(QStringLiteral("window-close")));
-        connect(d->closeButton, &QToolButton::clicked, window(), &QWidget::close);
+        d->closeButton->setIcon(themeIcon(this, QStringLiteral("window-close")));
+        // The window is looked up at the click: a picker lent to a menu has moved since.
+        connect(d->closeButton, &QToolButton::clicked, this, [this] {
+            window()->close();
+        });
     } else {
         delete d->closeButton;
         d->closeButton = nullptr;
@@ -484,7 +508,7 @@ void VexoDatePicker::selectMonthClicked()
     d->table->setFocus();
 
     QMenu menu(d->monthButton);
-    const int months = QDate(date.year() + 1, 1, 1).addDays(-1).month();
+    const int months = QCalendar().monthsInYear(date.year());
     QAction *current = nullptr;
     for (int month = 1; month <= months; ++month) {
         QAction *action = menu.addAction(locale().standaloneMonthName(month, QLocale::LongFormat));

@@ -13,7 +13,7 @@ class VexoDatePickerPrivate;
 class VEXOWIDGETS_EXPORT VexoDatePicker : public QFrame
 {
     Q_OBJECT
-    Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged USER true)
+    Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged)
     Q_PROPERTY(bool closeButton READ hasCloseButton WRITE setCloseButton)
     Q_PROPERTY(int fontSize READ fontSize WRITE setFontSize)
 

@@ -312,6 +312,7 @@ void VexoDateTable::paintEvent(QPaintEvent *event)
     const int topRow = int(std::floor(rect.top() / cellHeight));
     const int bottomRow = qMin(int(std::ceil(rect.bottom() / cellHeight)), d->weekRows - 1);
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const QSizeF largestBefore = d->largestCell;
 
     if (rightToLeft) {
         painter.translate((d->dayColumns - leftColumn - 1) * cellWidth, topRow * cellHeight);
@@ -324,6 +325,11 @@ void VexoDateTable::paintEvent(QPaintEvent *event)
             painter.translate(0, cellHeight);
         }
         painter.translate(rightToLeft ? -cellWidth : cellWidth, -(bottomRow - topRow + 1) * cellHeight);
+    }
+    // Bold headings and long day names can outgrow what the font metrics promised; let the layout
+    // know that the hint grew.
+    if (d->largestCell != largestBefore) {
+        updateGeometry();
     }
 }
 

@@ -70,7 +70,7 @@ void VexoPopupFrame::setMainWidget(QWidget *widget)
 
 /*!
     Shows the frame at pos, moved as little as needed to keep it on the screen under pos, and gives
-    the main widget the keyboard focus.
+    the main widget the keyboard focus. Without a main widget the frame shows empty.
 */
 void VexoPopupFrame::popup(const QPoint &pos)
 {

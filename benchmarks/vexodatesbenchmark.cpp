@@ -1,0 +1,55 @@
+// Construct, show and paint each date widget against the Qt widget it competes with, and print the
+// times and the ratio (below 1 means the library's widget is faster).
+
+#include <VexoDatePicker>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QElapsedTimer>
+#include <QImage>
+
+#include <cstdio>
+#include <functional>
+
+namespace
+{
+constexpr int rounds = 200;
+
+// Milliseconds per round of making, showing, painting and deleting the widget that make returns.
+double measure(const std::function<QWidget *()> &make)
+{
+    const auto once = [&make] {
+        QWidget *widget = make();
+        widget->show();
+        QApplication::processEvents();
+        QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+        widget->render(&image);
+        delete widget;
+    };
+    for (int i = 0; i < 10; ++i) {
+        once();
+    }
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < rounds; ++i) {
+        once();
+    }
+    return double(timer.nsecsElapsed()) / 1e6 / rounds;
+}
+
+void compare(const char *name, const std::function<QWidget *()> &ours, const std::function<QWidget *()> &theirs,
+             const char *theirName)
+{
+    const double oursMs = measure(ours);
+    const double theirsMs = measure(theirs);
+    std::printf("%-18s %8.3f ms   %-18s %8.3f ms   ratio %.2f\n", name, oursMs, theirName, theirsMs, oursMs / theirsMs);
+}
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    std::printf("construct, show, paint and delete; %d rounds each\n", rounds);
+    compare("VexoDatePicker", [] { return new VexoDatePicker; }, [] { return new QCalendarWidget; }, "QCalendarWidget");
+    return 0;
+}
