@@ -245,6 +245,8 @@ VexoDateComboBox::VexoDateComboBox(QWidget *parent)
     , d(std::make_unique<VexoDateComboBoxPrivate>(this))
 {
     setEditable(true);
+    // Completing against the one entry, the date already shown, only gets in the way of typing another.
+    setCompleter(nullptr);
     setMaxVisibleItems(1);
     setInsertPolicy(QComboBox::NoInsert);
     d->setUpWidget();

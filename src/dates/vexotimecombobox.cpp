@@ -223,6 +223,8 @@ VexoTimeComboBox::VexoTimeComboBox(QWidget *parent)
     , d(std::make_unique<VexoTimeComboBoxPrivate>(this))
 {
     setEditable(true);
+    // Completing against the list fights the input mask while the user types a time.
+    setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
     d->setUpWidget();
