@@ -121,13 +121,19 @@ void VexoTimeComboBoxTest::inputMaskFollowsLocale_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("display");
 
+    // A one-digit hour is padded in front, not followed by the mask's blank.
     QTest::newRow("en_US, 12 hours") << "en_US" << "09\\:99\\ xx"
-                                     << "9:05 PM";
+                                     << "9:05 PM"
+                                     << " 9:05 PM";
     QTest::newRow("de_DE, 24 hours") << "de_DE" << "09\\:99"
+                                     << "21:05"
                                      << "21:05";
-    QTest::newRow("ar_EG, own digits") << "ar_EG" << "09\\:99\\ x" << QString::fromUtf8("٩:٠٥ م");
-    QTest::newRow("ko_KR, day period first") << "ko_KR" << "xx\\ 09\\:99" << QString::fromUtf8("오후 9:05");
+    QTest::newRow("ar_EG, own digits") << "ar_EG" << "09\\:99\\ x" << QString::fromUtf8("٩:٠٥ م")
+                                       << QString::fromUtf8(" ٩:٠٥ م");
+    QTest::newRow("ko_KR, day period first") << "ko_KR" << "xx\\ 09\\:99" << QString::fromUtf8("오후 9:05")
+                                             << QString::fromUtf8("오후  9:05");
 }
 
 void VexoTimeComboBoxTest::inputMaskFollowsLocale()
@@ -135,12 +141,14 @@ void VexoTimeComboBoxTest::inputMaskFollowsLocale()
     QFETCH(QString, locale);
     QFETCH(QString, mask);
     QFETCH(QString, shown);
+    QFETCH(QString, display);
 
     VexoTimeComboBox box;
     box.setLocale(QLocale(locale));
     box.setTime(QTime(21, 5));
     QCOMPARE(box.lineEdit()->inputMask(), mask);
     QCOMPARE(box.currentText(), shown);
+    QCOMPARE(box.lineEdit()->displayText(), display);
     QVERIFY(!box.isNull());
 
     // What the box writes it must read back, through its own mask.

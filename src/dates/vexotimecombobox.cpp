@@ -83,6 +83,44 @@ void VexoTimeComboBoxPrivate::buildInputMask()
     q->lineEdit()->setInputMask(mask);
 }
 
+// A one-digit hour fills the first of the two places the mask keeps for it, which would show the
+// blank after the digit ("9 :05"); padding the hour in front keeps the digits together.
+QString VexoTimeComboBoxPrivate::fitToMask(const QString &text) const
+{
+    const QString mask = q->lineEdit()->inputMask();
+    QString fitted;
+    int pos = 0;
+    for (int i = 0; i < mask.size(); ++i) {
+        const QChar m = mask.at(i);
+        if (m == QLatin1Char('\\') && i + 1 < mask.size()) {
+            ++i;
+            if (pos < text.size() && text.at(pos) == mask.at(i)) {
+                fitted += text.at(pos++);
+            }
+            continue;
+        }
+        if (m == QLatin1Char('0') || m == QLatin1Char('9')) {
+            int places = 0;
+            while (i + places < mask.size()
+                   && (mask.at(i + places) == QLatin1Char('0') || mask.at(i + places) == QLatin1Char('9'))) {
+                ++places;
+            }
+            int digits = 0;
+            while (digits < places && pos + digits < text.size() && text.at(pos + digits).isDigit()) {
+                ++digits;
+            }
+            fitted += QString(places - digits, QLatin1Char(' ')) + text.mid(pos, digits);
+            pos += digits;
+            i += places - 1;
+            continue;
+        }
+        if (pos < text.size()) {
+            fitted += text.at(pos++);
+        }
+    }
+    return fitted + text.mid(pos);
+}
+
 void VexoTimeComboBoxPrivate::setUpWidget()
 {
     const QSignalBlocker blocker(q);
@@ -163,7 +201,7 @@ void VexoTimeComboBoxPrivate::updateWidget()
         }
     }
     q->setCurrentIndex(index);
-    q->lineEdit()->setText(time.isValid() ? formatTime(time) : QString());
+    q->lineEdit()->setText(time.isValid() ? fitToMask(formatTime(time)) : QString());
     q->lineEdit()->setCursorPosition(cursor);
     edited = false;
 }

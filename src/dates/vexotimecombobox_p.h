@@ -28,6 +28,7 @@ public:
     bool inRange(const QTime &time) const;
     QTime nearestListTime(const QTime &time) const;
     void buildInputMask();
+    QString fitToMask(const QString &text) const;
     void setUpWidget();
     void updateWidget();
     void enterTime(const QTime &time);
