@@ -287,6 +287,11 @@ void VexoDateTimeEditTest::calendarChoiceSwitchesLocale()
     QCOMPARE(edit.findChild<VexoDateComboBox *>()->currentText(), QStringLiteral("15.03.2024"));
     QCOMPARE(edit.findChild<VexoTimeComboBox *>()->currentText(), QStringLiteral("00:00"));
     QCOMPARE(edit.date(), today);
+
+    // A locale set from outside selects its calendar entry too.
+    edit.setLocale(QLocale(QStringLiteral("en_US")));
+    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(log.names, QStringList{QStringLiteral("calendarEntered")});
 }
 
 void VexoDateTimeEditTest::warnsWhenFocusLeavesEditor_data()

@@ -560,6 +560,15 @@ void VexoDateTimeEdit::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
+// A locale inherited from the parent is a calendar choice as well; the calendar box follows it.
+void VexoDateTimeEdit::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange) {
+        d->selectCalendar();
+    }
+}
+
 void VexoDateTimeEdit::assignDateTime(const QDateTime &dateTime)
 {
     d->dateTime = dateTime;

@@ -111,6 +111,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
     virtual void assignDateTime(const QDateTime &dateTime);
     virtual void assignDate(const QDate &date);
