@@ -303,8 +303,8 @@ void VexoDateTimeEditTest::warnsWhenFocusLeavesEditor_data()
     const QDateTime min(QDate(2024, 3, 1), QTime(8, 0));
     QTest::newRow("before, default text")
         << min.addDays(-1) << QString() << "The entered date and time is before the minimum allowed date and time.";
-    QTest::newRow("before, own text") << min.addDays(-1) << "Not before %1."
-                                      << QStringLiteral("Not before %1.").arg(QLocale().toString(min, QLocale::LongFormat));
+    const QString minShown = QLocale().toString(min, QLocale::LongFormat);
+    QTest::newRow("before, own text") << min.addDays(-1) << "Not before %1." << QStringLiteral("Not before %1.").arg(minShown);
     QTest::newRow("after") << min.addYears(1) << QString()
                            << "The entered date and time is after the maximum allowed date and time.";
 }

@@ -169,8 +169,11 @@ QGroupBox *timeComboSection()
         combo->setTimeListInterval(interval->itemData(index).toInt());
     });
     layout->addWidget(interval);
-    for (const auto &[option, text] : {std::pair{VexoTimeComboBox::ForceTime, "Force the times of the list"},
-                                       std::pair{VexoTimeComboBox::WarnOnInvalid, "Warn on times outside 8:00 to 18:00"}}) {
+    const std::pair<VexoTimeComboBox::Option, const char *> switches[] = {
+        {VexoTimeComboBox::ForceTime, "Force the times of the list"},
+        {VexoTimeComboBox::WarnOnInvalid, "Warn on times outside 8:00 to 18:00"},
+    };
+    for (const auto &[option, text] : switches) {
         auto *check = new QCheckBox(QLatin1String(text));
         QObject::connect(check, &QCheckBox::toggled, combo, [combo, option = option](bool on) {
             combo->setOptions(combo->options().setFlag(option, on));

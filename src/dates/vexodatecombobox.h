@@ -79,7 +79,6 @@ protected:
 
 private:
     Q_DISABLE_COPY(VexoDateComboBox)
-    friend class VexoDateComboBoxPrivate;
     std::unique_ptr<VexoDateComboBoxPrivate> const d;
 };
 

@@ -258,8 +258,6 @@ VexoDateTimeEdit::VexoDateTimeEdit(QWidget *parent)
     , d(std::make_unique<VexoDateTimeEditPrivate>(this))
 {
     d->buildLayout();
-    d->minimumDateTime = QDateTime();
-    d->maximumDateTime = QDateTime();
     d->calendarCombo->installEventFilter(this);
     d->dateCombo->installEventFilter(this);
     d->timeCombo->installEventFilter(this);

@@ -120,7 +120,6 @@ protected:
 
 private:
     Q_DISABLE_COPY(VexoDateTimeEdit)
-    friend class VexoDateTimeEditPrivate;
     std::unique_ptr<VexoDateTimeEditPrivate> const d;
 };
 

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 
-
 QString VexoTimeComboBoxPrivate::formatTime(const QTime &time) const
 {
     return q->locale().toString(time, displayFormat);
