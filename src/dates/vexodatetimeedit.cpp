@@ -52,6 +52,7 @@ public:
     // The zone combo box is filled only when it is shown, and then only when the list has changed.
     bool timeZoneComboStale = true;
     bool warning = false;
+    QMetaObject::Connection focusWatch;
 
     QHBoxLayout *layout = nullptr;
     QComboBox *calendarCombo = nullptr;
@@ -274,14 +275,18 @@ VexoDateTimeEdit::VexoDateTimeEdit(QWidget *parent)
         d->timeZoneActivated(index);
     });
     // The children hold the focus, so the editor itself never sees it leave; the application does.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+    d->focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
         if (now && d->holdsFocus(old) && !d->holdsFocus(now)) {
             d->warnIfInvalid();
         }
     });
 }
 
-VexoDateTimeEdit::~VexoDateTimeEdit() = default;
+// The children still move the focus while they are being deleted, after the private record is gone.
+VexoDateTimeEdit::~VexoDateTimeEdit()
+{
+    disconnect(d->focusWatch);
+}
 
 QDateTime VexoDateTimeEdit::dateTime() const
 {
