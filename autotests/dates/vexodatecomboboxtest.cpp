@@ -53,6 +53,7 @@ private Q_SLOTS:
     void keysAndWheelStayWithinRange();
     void menuEntriesOutsideRangeAreIgnored();
     void menuOpensAboveWhenBelowIsFull();
+    void dateMapReplacesStandardWords();
     void invalidOrOutOfRangeDateWarnsOnce_data();
     void invalidOrOutOfRangeDateWarnsOnce();
     void openingOwnMenuDoesNotWarn();
@@ -243,6 +244,30 @@ void VexoDateComboBoxTest::menuOpensAboveWhenBelowIsFull()
     box.showPopup();
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(menu->geometry().right(), box.mapToGlobal(QPoint(box.width() - 1, 0)).x());
+    menu->hide();
+}
+
+void VexoDateComboBoxTest::dateMapReplacesStandardWords()
+{
+    VexoDateComboBox box;
+    const QMap<QDate, QString> map{{today.addDays(3), QStringLiteral("Payday")}};
+    box.setDateMap(map);
+    QCOMPARE(box.dateMap(), map);
+    box.show();
+    box.showPopup();
+    auto *menu = box.findChild<VexoDatePickerPopup *>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(!menuEntry(menu, QStringLiteral("Tomorrow")));
+    QAction *payday = menuEntry(menu, QStringLiteral("Payday"));
+    QVERIFY(payday);
+    payday->trigger();
+    QCOMPARE(box.date(), today.addDays(3));
+
+    box.setDateMap({});
+    box.showPopup();
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(menuEntry(menu, QStringLiteral("Tomorrow")));
     menu->hide();
 }
 
