@@ -50,6 +50,16 @@ int qtQuestion()
     return box.exec();
 }
 
+// The offscreen platform warns about every fixed-size window, and both kinds of box are fixed in size.
+QtMessageHandler s_previousHandler = nullptr;
+
+void dropSizeHintWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message != QLatin1String("This plugin does not support propagateSizeHints()")) {
+        s_previousHandler(type, context, message);
+    }
+}
+
 double msPerBox(int (*question)(), int rounds)
 {
     QElapsedTimer timer;
@@ -64,6 +74,7 @@ double msPerBox(int (*question)(), int rounds)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    s_previousHandler = qInstallMessageHandler(dropSizeHintWarning);
     const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200;
 
     // The first box of each kind loads styles, fonts and the notification plug-in; leave that out.

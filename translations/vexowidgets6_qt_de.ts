@@ -20,6 +20,348 @@
     </message>
 </context>
 <context>
+    <name>VexoDateTimeEdit</name>
+    <message>
+        <source>UTC</source>
+        <comment>@item:inlistbox UTC time zone</comment>
+        <translation>UTC</translation>
+    </message>
+    <message>
+        <source>Floating</source>
+        <comment>@item:inlistbox No specific time zone</comment>
+        <translation>Ohne Zeitzone</translation>
+    </message>
+    <message>
+        <source>The entered date and time is invalid.</source>
+        <comment>@info</comment>
+        <translation>Das eingegebene Datum mit Uhrzeit ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The entered date and time is before the minimum allowed date and time.</source>
+        <comment>@info</comment>
+        <translation>Das eingegebene Datum mit Uhrzeit liegt vor dem frühesten erlaubten Zeitpunkt.</translation>
+    </message>
+    <message>
+        <source>The entered date and time is after the maximum allowed date and time.</source>
+        <comment>@info</comment>
+        <translation>Das eingegebene Datum mit Uhrzeit liegt nach dem spätesten erlaubten Zeitpunkt.</translation>
+    </message>
+</context>
+<context>
+    <name>VexoMessageBox</name>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Do not ask again</source>
+        <comment>@option:check</comment>
+        <translation>Nicht mehr nachfragen</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <comment>@title:window</comment>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <comment>@title:window</comment>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>@title:window</comment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <comment>@title:window</comment>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Do not show this message again</source>
+        <comment>@option:check</comment>
+        <translation>Diese Meldung nicht mehr anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>VexoMessageDialog</name>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <comment>@title:window</comment>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <comment>@title:window</comment>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <comment>@title:window</comment>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>@title:window</comment>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>VexoMessageWidget</name>
+    <message>
+        <source>&amp;Close</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Close message</source>
+        <comment>@info:tooltip</comment>
+        <translation>Nachricht schließen</translation>
+    </message>
+</context>
+<context>
+    <name>VexoSqueezedTextLabel</name>
+    <message>
+        <source>&amp;Copy Full Text</source>
+        <comment>@action:inmenu</comment>
+        <translation>Vollständigen Text &amp;kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>VexoStandardGuiItem</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>Pressing this button will discard all recent changes made in this dialog.</source>
+        <translation>Dieser Knopf verwirft alle kürzlich in diesem Dialog vorgenommenen Änderungen.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Daten speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Do Not Save</source>
+        <translation>&amp;Nicht speichern</translation>
+    </message>
+    <message>
+        <source>Do not save data</source>
+        <translation>Daten nicht speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter …</translation>
+    </message>
+    <message>
+        <source>Save file with another name</source>
+        <translation>Datei unter anderem Namen speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation>Änderungen anwenden</translation>
+    </message>
+    <message>
+        <source>When you click &lt;b&gt;Apply&lt;/b&gt;, the settings will be handed over to the program, but the dialog will not be closed.
+Use this to try different settings.</source>
+        <translation>Wenn Sie auf &lt;b&gt;Anwenden&lt;/b&gt; klicken, werden die Einstellungen an das Programm übergeben, der Dialog wird jedoch nicht geschlossen.
+So können Sie verschiedene Einstellungen ausprobieren.</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>Clear input</source>
+        <translation>Eingabe leeren</translation>
+    </message>
+    <message>
+        <source>Clear the input in the edit field</source>
+        <translation>Die Eingabe im Eingabefeld leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>show help</comment>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Show help</source>
+        <translation>Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>Stan&amp;dards</translation>
+    </message>
+    <message>
+        <source>Reset all items to their default values</source>
+        <translation>Alle Einträge auf ihre Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Close the current window or document</source>
+        <translation>Das aktuelle Fenster oder Dokument schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken …</translation>
+    </message>
+    <message>
+        <source>Opens the print dialog to print the current document</source>
+        <translation>Öffnet den Druckdialog, um das aktuelle Dokument zu drucken</translation>
+    </message>
+    <message>
+        <source>C&amp;ontinue</source>
+        <translation>&amp;Fortfahren</translation>
+    </message>
+    <message>
+        <source>Continue operation</source>
+        <translation>Vorgang fortsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen …</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Quit application</source>
+        <translation>Anwendung beenden</translation>
+    </message>
+    <message>
+        <source>Administrator &amp;Mode…</source>
+        <translation>Administrator&amp;modus …</translation>
+    </message>
+    <message>
+        <source>Enter Administrator Mode</source>
+        <translation>Administratormodus aktivieren</translation>
+    </message>
+    <message>
+        <source>When you click &lt;b&gt;Administrator Mode&lt;/b&gt; you will be prompted for the administrator (root) password in order to make changes which require root privileges.</source>
+        <translation>Wenn Sie auf &lt;b&gt;Administratormodus&lt;/b&gt; klicken, werden Sie nach dem Administratorpasswort (root) gefragt, um Änderungen vorzunehmen, die Administratorrechte erfordern.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset configuration</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Delete item(s)</source>
+        <translation>Eintrag/Einträge löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <comment>Verb</comment>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Confi&amp;gure…</source>
+        <translation>Einri&amp;chten …</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>Ü&amp;berschreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>Fenster &amp;schließen</translation>
+    </message>
+    <message>
+        <source>Close the current window.</source>
+        <translation>Das aktuelle Fenster schließen.</translation>
+    </message>
+    <message>
+        <source>&amp;Close Document</source>
+        <translation>Dokument &amp;schließen</translation>
+    </message>
+    <message>
+        <source>Close the current document.</source>
+        <translation>Das aktuelle Dokument schließen.</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <comment>go back</comment>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Go back one step</source>
+        <translation>Einen Schritt zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <comment>go forward</comment>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>Go forward one step</source>
+        <translation>Einen Schritt vorwärts</translation>
+    </message>
+</context>
+<context>
     <name>VexoDatePicker</name>
     <message>
         <source>Week %1</source>
@@ -125,31 +467,308 @@
     </message>
 </context>
 <context>
-    <name>VexoDateTimeEdit</name>
+    <name>VexoCharSelectData</name>
     <message>
-        <source>UTC</source>
-        <comment>@item:inlistbox UTC time zone</comment>
-        <translation>UTC</translation>
+        <source>All</source>
+        <comment>VexoCharSelect section name</comment>
+        <translation>Alle</translation>
     </message>
     <message>
-        <source>Floating</source>
-        <comment>@item:inlistbox No specific time zone</comment>
-        <translation>Ohne Zeitzone</translation>
+        <source>European Scripts</source>
+        <comment>VexoCharSelect section name</comment>
+        <translation>Europäische Schriften</translation>
     </message>
     <message>
-        <source>The entered date and time is invalid.</source>
-        <comment>@info</comment>
-        <translation>Das eingegebene Datum mit Uhrzeit ist ungültig.</translation>
+        <source>African Scripts</source>
+        <comment>VexoCharSelect section name</comment>
+        <translation>Afrikanische Schriften</translation>
     </message>
     <message>
-        <source>The entered date and time is before the minimum allowed date and time.</source>
-        <comment>@info</comment>
-        <translation>Das eingegebene Datum mit Uhrzeit liegt vor dem frühesten erlaubten Zeitpunkt.</translation>
+        <source>Middle Eastern Scripts</source>
+        <comment>VexoCharSelect section name</comment>
+        <translation>Nahöstliche Schriften</translation>
     </message>
     <message>
-        <source>The entered date and time is after the maximum allowed date and time.</source>
-        <comment>@info</comment>
-        <translation>Das eingegebene Datum mit Uhrzeit liegt nach dem spätesten erlaubten Zeitpunkt.</translation>
+        <source>Central Asian Scripts</source>
+        <comment>VexoCharSelect section name</comment>
+        <translation>Zentralasiatische Schriften</translation>
+    </message>
+    <message>
+        <source>South Asian Scripts</source>
+        <comment>VexoCharSelect section name</comment>
+        <translation>Südasiatische Schriften</translation>
+    </message>
+    <message>
+        <source>Southeast Asian Scripts</source>
+        <comment>VexoCharSelect section name</comment>
+        <translation>Südostasiatische Schriften</translation>
+    </message>
+    <message>
+        <source>Indonesia and Oceania Scripts</source>
+        <comment>VexoCharSelect section name</comment>
+        <translation>Schriften Indonesiens und Ozeaniens</translation>
+    </message>
+    <message>
+        <source>East Asian Scripts</source>
+        <comment>VexoCharSelect section name</comment>
+        <translation>Ostasiatische Schriften</translation>
+    </message>
+    <message>
+        <source>American Scripts</source>
+        <comment>VexoCharSelect section name</comment>
+        <translation>Amerikanische Schriften</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <comment>VexoCharSelect section name</comment>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Mathematical Symbols</source>
+        <comment>VexoCharSelect section name</comment>
+        <translation>Mathematische Symbole</translation>
+    </message>
+    <message>
+        <source>Phonetic Symbols</source>
+        <comment>VexoCharSelect section name</comment>
+        <translation>Phonetische Symbole</translation>
+    </message>
+    <message>
+        <source>Combining Diacritics</source>
+        <comment>VexoCharSelect section name</comment>
+        <translation>Kombinierende diakritische Zeichen</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <comment>VexoCharSelect section name</comment>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>VexoCharselect unicode section name</comment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>European Scripts</source>
+        <comment>VexoCharselect unicode section name</comment>
+        <translation>Europäische Schriften</translation>
+    </message>
+    <message>
+        <source>African Scripts</source>
+        <comment>VexoCharselect unicode section name</comment>
+        <translation>Afrikanische Schriften</translation>
+    </message>
+    <message>
+        <source>Middle Eastern Scripts</source>
+        <comment>VexoCharselect unicode section name</comment>
+        <translation>Nahöstliche Schriften</translation>
+    </message>
+    <message>
+        <source>Central Asian Scripts</source>
+        <comment>VexoCharselect unicode section name</comment>
+        <translation>Zentralasiatische Schriften</translation>
+    </message>
+    <message>
+        <source>South Asian Scripts</source>
+        <comment>VexoCharselect unicode section name</comment>
+        <translation>Südasiatische Schriften</translation>
+    </message>
+    <message>
+        <source>Southeast Asian Scripts</source>
+        <comment>VexoCharselect unicode section name</comment>
+        <translation>Südostasiatische Schriften</translation>
+    </message>
+    <message>
+        <source>Indonesia and Oceania Scripts</source>
+        <comment>VexoCharselect unicode section name</comment>
+        <translation>Schriften Indonesiens und Ozeaniens</translation>
+    </message>
+    <message>
+        <source>East Asian Scripts</source>
+        <comment>VexoCharselect unicode section name</comment>
+        <translation>Ostasiatische Schriften</translation>
+    </message>
+    <message>
+        <source>American Scripts</source>
+        <comment>VexoCharselect unicode section name</comment>
+        <translation>Amerikanische Schriften</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <comment>VexoCharselect unicode section name</comment>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Mathematical Symbols</source>
+        <comment>VexoCharselect unicode section name</comment>
+        <translation>Mathematische Symbole</translation>
+    </message>
+    <message>
+        <source>Phonetic Symbols</source>
+        <comment>VexoCharselect unicode section name</comment>
+        <translation>Phonetische Symbole</translation>
+    </message>
+    <message>
+        <source>Combining Diacritics</source>
+        <comment>VexoCharselect unicode section name</comment>
+        <translation>Kombinierende diakritische Zeichen</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <comment>VexoCharselect unicode section name</comment>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <source>Mark, Non-Spacing</source>
+        <translation>Zeichen, ohne Vorschub</translation>
+    </message>
+    <message>
+        <source>Mark, Spacing Combining</source>
+        <translation>Zeichen, kombinierend mit Vorschub</translation>
+    </message>
+    <message>
+        <source>Mark, Enclosing</source>
+        <translation>Zeichen, umschließend</translation>
+    </message>
+    <message>
+        <source>Number, Decimal Digit</source>
+        <translation>Zahl, Dezimalziffer</translation>
+    </message>
+    <message>
+        <source>Number, Letter</source>
+        <translation>Zahl, Buchstabe</translation>
+    </message>
+    <message>
+        <source>Number, Other</source>
+        <translation>Zahl, andere</translation>
+    </message>
+    <message>
+        <source>Separator, Space</source>
+        <translation>Trenner, Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Separator, Line</source>
+        <translation>Trenner, Zeile</translation>
+    </message>
+    <message>
+        <source>Separator, Paragraph</source>
+        <translation>Trenner, Absatz</translation>
+    </message>
+    <message>
+        <source>Other, Control</source>
+        <translation>Andere, Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>Other, Format</source>
+        <translation>Andere, Formatierung</translation>
+    </message>
+    <message>
+        <source>Other, Surrogate</source>
+        <translation>Andere, Ersatzzeichen</translation>
+    </message>
+    <message>
+        <source>Other, Private Use</source>
+        <translation>Andere, privat genutzt</translation>
+    </message>
+    <message>
+        <source>Other, Not Assigned</source>
+        <translation>Andere, nicht zugewiesen</translation>
+    </message>
+    <message>
+        <source>Letter, Uppercase</source>
+        <translation>Buchstabe, Großbuchstabe</translation>
+    </message>
+    <message>
+        <source>Letter, Lowercase</source>
+        <translation>Buchstabe, Kleinbuchstabe</translation>
+    </message>
+    <message>
+        <source>Letter, Titlecase</source>
+        <translation>Buchstabe, Titelschreibung</translation>
+    </message>
+    <message>
+        <source>Letter, Modifier</source>
+        <translation>Buchstabe, Modifikator</translation>
+    </message>
+    <message>
+        <source>Letter, Other</source>
+        <translation>Buchstabe, andere</translation>
+    </message>
+    <message>
+        <source>Punctuation, Connector</source>
+        <translation>Satzzeichen, Verbinder</translation>
+    </message>
+    <message>
+        <source>Punctuation, Dash</source>
+        <translation>Satzzeichen, Strich</translation>
+    </message>
+    <message>
+        <source>Punctuation, Open</source>
+        <translation>Satzzeichen, öffnend</translation>
+    </message>
+    <message>
+        <source>Punctuation, Close</source>
+        <translation>Satzzeichen, schließend</translation>
+    </message>
+    <message>
+        <source>Punctuation, Initial Quote</source>
+        <translation>Satzzeichen, öffnendes Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>Punctuation, Final Quote</source>
+        <translation>Satzzeichen, schließendes Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>Punctuation, Other</source>
+        <translation>Satzzeichen, andere</translation>
+    </message>
+    <message>
+        <source>Symbol, Math</source>
+        <translation>Symbol, mathematisch</translation>
+    </message>
+    <message>
+        <source>Symbol, Currency</source>
+        <translation>Symbol, Währung</translation>
+    </message>
+    <message>
+        <source>Symbol, Modifier</source>
+        <translation>Symbol, Modifikator</translation>
+    </message>
+    <message>
+        <source>Symbol, Other</source>
+        <translation>Symbol, andere</translation>
+    </message>
+    <message>
+        <source>&lt;noncharacter&gt;</source>
+        <translation>&lt;Nichtzeichen&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Non Private Use High Surrogate&gt;</source>
+        <translation>&lt;Hohes Ersatzzeichen, nicht privat genutzt&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Private Use High Surrogate&gt;</source>
+        <translation>&lt;Hohes Ersatzzeichen, privat genutzt&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Low Surrogate&gt;</source>
+        <translation>&lt;Tiefes Ersatzzeichen&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Private Use&gt;</source>
+        <translation>&lt;Privat genutzt&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;not assigned&gt;</source>
+        <translation>&lt;nicht zugewiesen&gt;</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Non-printable</source>
+        <translation>Nicht druckbar</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "vexocollapsiblegroupbox.h"
 #include "vexomessagebox.h"
 #include "vexomessagebox_p.h"
 #include "vexomessageboxtestutils.h"
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QWindow>
 
 #include <functional>
 
@@ -411,6 +413,32 @@ private Q_SLOTS:
         QCOMPARE(seenParent, &parent);
     }
 
+    void foreignWindowIdMakesTheDialogTransientForIt()
+    {
+        // A window that is no widget stands in for a window of another process.
+        QWindow foreign;
+        foreign.create();
+        const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+        if (offscreen) {
+            QTest::ignoreMessage(QtWarningMsg, "QWindow::fromWinId(): platform plugin does not support foreign windows.");
+        }
+        QPointer<QWindow> wrapper;
+        bool shown = false;
+        inspectInstead([&](QDialog *dialog) {
+            shown = true;
+            wrapper = dialog->windowHandle() ? dialog->windowHandle()->transientParent() : nullptr;
+        });
+        errorWId(foreign.winId(), QStringLiteral("Text"));
+        QVERIFY(shown);
+        if (offscreen) {
+            QVERIFY(!wrapper);
+            QSKIP("The offscreen platform cannot wrap foreign windows");
+        }
+        QVERIFY(wrapper);
+        QCOMPARE(wrapper->winId(), foreign.winId());
+        QTRY_VERIFY(!wrapper);
+    }
+
     void labelDependsOnWidthAgainstTheScreen_data()
     {
         QTest::addColumn<QString>("text");
@@ -509,6 +537,27 @@ private Q_SLOTS:
         delete dialog;
     }
 
+    void escapeWithFocusInTheDetailsStillClosesTheBox()
+    {
+        auto *dialog = new QDialog;
+        auto *buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
+        bool detailsHadFocus = false;
+        VexoTest::whenModal([&detailsHadFocus](QWidget *modal) {
+            auto *details = modal->findChild<VexoCollapsibleGroupBox *>();
+            if (!details) {
+                modal->close();
+                return;
+            }
+            details->setFocus();
+            detailsHadFocus = details->hasFocus();
+            QTest::keyClick(details, Qt::Key_Escape);
+        });
+        QCOMPARE(createVexoMessageBox(dialog, buttonBox, QMessageBox::Critical, QStringLiteral("Text"), {}, QString(),
+                                      nullptr, {}, QStringLiteral("details")),
+                 0);
+        QVERIFY(detailsHadFocus);
+    }
+
     void safeDefaultButtonPrefersAnEnabledCancel_data()
     {
         QTest::addColumn<bool>("cancelEnabled");
@@ -577,6 +626,35 @@ private Q_SLOTS:
                  int(QDialogButtonBox::No));
     }
 
+    void dialogDeletedWhileTheNotifierLoadsGivesZero()
+    {
+        // Until a notifier is in place, the builder runs the event loop once, in which anything may happen.
+        setNotifyInterface(nullptr);
+        auto *dialog = new QDialog;
+        auto *buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
+        QPointer<QDialog> guard(dialog);
+        QMetaObject::invokeMethod(qApp, [guard] {
+            delete guard.data();
+        }, Qt::QueuedConnection);
+        QCOMPARE(createVexoMessageBox(dialog, buttonBox, QMessageBox::Information, QStringLiteral("Text"), {}, QString(),
+                                      nullptr, {}),
+                 0);
+        QVERIFY(!guard);
+    }
+
+    void languageChangeWhileTheNotifierLoadsKeepsTheButtonTexts()
+    {
+        setNotifyInterface(nullptr);
+        auto *dialog = new QDialog;
+        auto *buttonBox = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No, dialog);
+        buttonBox->button(QDialogButtonBox::Yes)->setText(QStringLiteral("Keep"));
+        QCoreApplication::postEvent(buttonBox, new QEvent(QEvent::LanguageChange));
+        createVexoMessageBox(dialog, buttonBox, QMessageBox::Question, QStringLiteral("Text"), {}, QString(), nullptr,
+                             SkipExec);
+        QCOMPARE(buttonBox->button(QDialogButtonBox::Yes)->text(), QStringLiteral("Keep"));
+        delete dialog;
+    }
+
     void notificationCarriesTextItemsAndWindow()
     {
         RecordingNotifier notifier;
@@ -599,20 +677,22 @@ private Q_SLOTS:
 
     void listIsShownUnselectableWithWrappedText()
     {
-        QListWidget *list = nullptr;
+        int count = 0;
+        bool unselectable = false;
+        bool withinScreen = false;
         bool wrapped = false;
         inspectInstead([&](QDialog *dialog) {
-            list = dialog->findChild<QListWidget *>();
-            QVERIFY(list);
-            QCOMPARE(list->count(), 2);
-            QCOMPARE(list->item(1)->text(), QStringLiteral("two"));
-            QCOMPARE(list->selectionMode(), QAbstractItemView::NoSelection);
-            QVERIFY(list->minimumWidth() <= qRound(0.85 * dialog->screen()->geometry().width()));
-            wrapped = qobject_cast<QLabel *>(messageLabelOf(dialog)) != nullptr
-                && qobject_cast<QLabel *>(messageLabelOf(dialog))->wordWrap();
-            list = nullptr;
+            auto *list = dialog->findChild<QListWidget *>();
+            count = list ? list->count() : 0;
+            unselectable = list && list->selectionMode() == QAbstractItemView::NoSelection;
+            withinScreen = list && list->minimumWidth() <= qRound(0.85 * dialog->screen()->geometry().width());
+            auto *label = qobject_cast<QLabel *>(messageLabelOf(dialog));
+            wrapped = label && label->wordWrap();
         });
-        errorList(nullptr, QStringLiteral("xText"), {QStringLiteral("one"), QStringLiteral("two")});
+        errorList(nullptr, QStringLiteral("xText"), {QStringLiteral("one"), QString(300, QLatin1Char('w'))});
+        QCOMPARE(count, 2);
+        QVERIFY(unselectable);
+        QVERIFY(withinScreen);
         QVERIFY(wrapped);
     }
 };

@@ -17,6 +17,7 @@ struct GalleryPage {
 QList<GalleryPage> galleryPages();
 
 QWidget *createGuiItemsPage();
+QWidget *createMessagesPage();
 QWidget *createDatesPage();
 
 #endif

@@ -33,7 +33,8 @@ public:
     bool headerContainsMouse = false;
     QSize headerSize = QSize(-1, -1);
     int shortcutId = 0;
-    QMap<QWidget *, Qt::FocusPolicy> focusPolicies;
+    // Keyed by QObject, because a child that is being destroyed is no QWidget any more when it leaves.
+    QMap<const QObject *, Qt::FocusPolicy> focusPolicies;
 };
 
 void VexoCollapsibleGroupBoxPrivate::recalculateHeaderSize()
@@ -240,7 +241,7 @@ bool VexoCollapsibleGroupBox::event(QEvent *event)
         break;
     }
     case QEvent::ChildRemoved:
-        d->focusPolicies.remove(static_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()));
+        d->focusPolicies.remove(static_cast<QChildEvent *>(event)->child());
         break;
     case QEvent::LayoutRequest:
         if (d->animation->state() == QTimeLine::NotRunning) {

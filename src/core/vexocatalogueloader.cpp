@@ -9,11 +9,32 @@
 #include <QTimerEvent>
 #include <QTranslator>
 
+#include <optional>
+
 namespace
 {
+std::optional<QLocale> &systemLocaleOverride()
+{
+    static std::optional<QLocale> locale;
+    return locale;
+}
+
+QLocale systemLocale()
+{
+    return systemLocaleOverride().value_or(QLocale::system());
+}
+
+// The first data location holding <locale>/<directory>/LC_MESSAGES/vexowidgets6_qt.qm wins, so a
+// catalogue installed under <prefix>/share is found when the prefix is in XDG_DATA_DIRS.
+QString cataloguePath(const QString &directory)
+{
+    return QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                  QLatin1String("locale/") + directory + QLatin1String("/LC_MESSAGES/vexowidgets6_qt.qm"));
+}
+
 bool loadCatalogue(const QString &directory)
 {
-    const QString path = VexoCatalogueLoader::cataloguePath(directory);
+    const QString path = cataloguePath(directory);
     if (path.isEmpty()) {
         return false;
     }
@@ -42,13 +63,22 @@ void loadForSystemLocale(bool first)
     // "en" goes in first and so is consulted last: it answers what the locale's catalogue lacks.
     loadCatalogue(QStringLiteral("en"));
 
-    const QLocale locale = QLocale::system();
+    // Qt names the plain "en" locale en_US, whose BCP 47 name is "en" again: a folder already tried
+    // is skipped, so no catalogue is installed twice.
+    const QLocale locale = systemLocale();
     const QString name = locale.name();
-    if (name != QLatin1String("en") && !loadCatalogue(name) && !loadCatalogue(locale.bcp47Name())) {
-        const qsizetype separator = name.indexOf(QLatin1Char('_'));
-        if (separator > 0) {
-            loadCatalogue(name.left(separator));
+    const QString bcp47Name = locale.bcp47Name();
+    const qsizetype separator = name.indexOf(QLatin1Char('_'));
+    const QString language = separator > 0 ? name.left(separator) : QString();
+    QStringList tried{QStringLiteral("en")};
+    for (const QString &directory : {name, bcp47Name, language}) {
+        if (directory.isEmpty() || tried.contains(directory)) {
+            continue;
         }
+        if (loadCatalogue(directory)) {
+            break;
+        }
+        tried.append(directory);
     }
 
     if (first) {
@@ -58,7 +88,7 @@ void loadForSystemLocale(bool first)
 
 LanguageChangeWatcher::LanguageChangeWatcher(QObject *parent)
     : QObject(parent)
-    , m_localeName(QLocale::system().name())
+    , m_localeName(systemLocale().name())
 {
 }
 
@@ -66,7 +96,7 @@ bool LanguageChangeWatcher::eventFilter(QObject *watched, QEvent *event)
 {
     // Installing a translator sends LanguageChange too; only a new system locale means a new load.
     if (event->type() == QEvent::LanguageChange) {
-        const QString name = QLocale::system().name();
+        const QString name = systemLocale().name();
         if (name != m_localeName) {
             m_localeName = name;
             loadForSystemLocale(false);
@@ -87,10 +117,9 @@ protected:
 };
 }
 
-QString VexoCatalogueLoader::cataloguePath(const QString &directory)
+void VexoCatalogueLoader::setSystemLocaleForTesting(const QLocale &locale)
 {
-    return QStandardPaths::locate(QStandardPaths::GenericDataLocation,
-                                  QLatin1String("locale/") + directory + QLatin1String("/LC_MESSAGES/vexowidgets6_qt.qm"));
+    systemLocaleOverride() = locale;
 }
 
 void VexoCatalogueLoader::startUp()

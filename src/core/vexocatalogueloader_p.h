@@ -3,7 +3,7 @@
 
 #include "vexowidgets_export.h"
 
-class QString;
+class QLocale;
 
 namespace VexoCatalogueLoader
 {
@@ -11,9 +11,9 @@ namespace VexoCatalogueLoader
 // catalogues are always installed in the application object's thread.
 VEXOWIDGETS_AUTOTEST_EXPORT void startUp();
 
-// The path of the catalogue for one language directory ("en", "pt_BR", "pt-BR", "pt"), or an empty
-// string when none is installed.
-VEXOWIDGETS_AUTOTEST_EXPORT QString cataloguePath(const QString &directory);
+// Stands in for the system locale from then on: a running process cannot change its system locale,
+// and the tests must see how the loader follows such a change.
+VEXOWIDGETS_AUTOTEST_EXPORT void setSystemLocaleForTesting(const QLocale &locale);
 }
 
 // Registers the library's compiled-in resources; cheap to call again. Readers of a resource call it

@@ -6,8 +6,18 @@
 #include <QStandardPaths>
 #include <QVariant>
 
+/*!
+    Where the message boxes keep the answers the user asked them to remember. The integration plug-in
+    or the application may supply one; the library never deletes it. Stored values: FirstAction or
+    SecondAction for a two-answer question, SecondAction also for "do not show again" of a continue
+    question or an information.
+*/
 VexoMessageBoxDontAskAgainInterface::~VexoMessageBoxDontAskAgainInterface() = default;
 
+/*!
+    Receives every message box that is sent as a notification, with its kind, its text (list entries
+    follow on lines of their own) and its window. The library never deletes it.
+*/
 VexoMessageBoxNotifyInterface::~VexoMessageBoxNotifyInterface() = default;
 
 namespace

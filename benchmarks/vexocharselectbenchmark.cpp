@@ -1,0 +1,114 @@
+// Figures of the character selection: the search index of the character database against the linear
+// scan that simple character pickers do, and the memory both the database and the index take.
+
+#include "vexocharselectdata_p.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTextStream>
+
+#include <algorithm>
+#include <functional>
+
+namespace
+{
+QTextStream out(stdout);
+
+// Median wall time of one call, in microseconds, over enough repetitions to rise above the clock.
+double medianMicroseconds(const std::function<void()> &call, int repetitions)
+{
+    QList<double> times;
+    for (int i = 0; i < repetitions; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        call();
+        times.append(timer.nsecsElapsed() / 1000.0);
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+// Every text a search could match, per character, gathered the way a picker without an index would:
+// by asking the database for each character in turn while searching.
+QList<uint> linearScan(VexoCharSelectData *data, const QString &query)
+{
+    const QStringList words = query.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QList<uint> found;
+    for (uint key = 0; key < 0xFFFF; ++key) {
+        const uint codePoint = data->fromRecordKey(quint16(key));
+        QString texts = data->characterName(codePoint) + QLatin1Char(' ')
+            + VexoCharSelectData::codeText(codePoint, 4, QStringLiteral("U+"), 16) + QLatin1Char(' ')
+            + QString::fromUcs4(reinterpret_cast<const char32_t *>(&codePoint), 1);
+        const QStringList annotations = data->aliasNames(codePoint) + data->annotationNotes(codePoint)
+            + data->approximateEquivalentTexts(codePoint) + data->equivalentTexts(codePoint);
+        for (const QString &annotation : annotations) {
+            texts += QLatin1Char(' ') + annotation;
+        }
+        for (const uint target : data->crossReferenceCodePoints(codePoint)) {
+            texts += QLatin1Char(' ') + VexoCharSelectData::codeText(target, 4, QString(), 16);
+        }
+        texts = texts.toLower();
+        if (std::all_of(words.begin(), words.end(), [&texts](const QString &word) { return texts.contains(word); })) {
+            found.append(codePoint);
+        }
+    }
+    return found;
+}
+
+void reportDatabase()
+{
+    VexoCharSelectData *data = VexoCharSelectData::instance();
+    if (!data->ensureLoaded()) {
+        out << "The character database cannot be read.\n";
+        return;
+    }
+    QFile file(QStringLiteral(":/nuvo6/vexocharselect/vexocharselect-data"));
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+
+    VexoCharSelectData::SearchIndex index;
+    const double buildTime = medianMicroseconds([&] { index = VexoCharSelectData::buildSearchIndex(bytes); }, 5);
+    out << "Character database\n";
+    out << QStringLiteral("  search index build:      %1 ms (%2 words)\n").arg(buildTime / 1000.0, 0, 'f', 1).arg(index.wordCount());
+    out << QStringLiteral("  database in memory:      %1 KiB\n").arg(bytes.size() / 1024);
+    out << QStringLiteral("  search index in memory:  %1 KiB (%2 of the database)\n")
+               .arg(index.memoryUsage() / 1024)
+               .arg(double(index.memoryUsage()) / double(bytes.size()), 0, 'f', 2);
+
+    // The first search waits for the background build; the figures are of the searches after it.
+    data->searchCharacters(QStringLiteral("a"));
+    const QList<QPair<const char *, QString>> queries{
+        {"one word", QStringLiteral("arrow")},
+        {"three words", QStringLiteral("latin small a")},
+        {"hexadecimal", QStringLiteral("U+20AC")},
+        {"single character", QStringLiteral("\u00E9")},
+    };
+    out << QStringLiteral("  %1 %2 %3 %4 %5\n")
+               .arg(QStringLiteral("query"), -28)
+               .arg(QStringLiteral("indexed"), 12)
+               .arg(QStringLiteral("linear scan"), 14)
+               .arg(QStringLiteral("ratio"), 9)
+               .arg(QStringLiteral("hits"), 7);
+    for (const auto &query : queries) {
+        qsizetype hits = 0;
+        const double indexed = medianMicroseconds([&] { hits = data->searchCharacters(query.second).size(); }, 201);
+        const double scanned = medianMicroseconds([&] { linearScan(data, query.second); }, 5);
+        out << QStringLiteral("  %1 %2 %3 %4 %5\n")
+                   .arg(QStringLiteral("%1 (%2)").arg(QLatin1String(query.first), query.second), -28)
+                   .arg(QStringLiteral("%1 us").arg(indexed, 0, 'f', 1), 12)
+                   .arg(QStringLiteral("%1 us").arg(scanned, 0, 'f', 0), 14)
+                   .arg(QStringLiteral("%1x").arg(scanned / std::max(indexed, 0.001), 0, 'f', 0), 9)
+                   .arg(hits, 7);
+    }
+    out.flush();
+}
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    reportDatabase();
+    // The figures of the widgets built on the database (showing the selector) follow the database's.
+    return 0;
+}

@@ -1,0 +1,520 @@
+#include "vexomessagewidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTimeLine>
+#include <QToolButton>
+
+class VexoMessageWidgetPrivate
+{
+public:
+    explicit VexoMessageWidgetPrivate(VexoMessageWidget *owner)
+        : q(owner)
+    {
+    }
+
+    void init();
+    void createLayout();
+    void applyPalette();
+    int bestContentHeight() const;
+    void animationStep(qreal value);
+    void animationFinished();
+
+    VexoMessageWidget *const q;
+    QLabel *iconLabel = nullptr;
+    QLabel *textLabel = nullptr;
+    QToolButton *closeButton = nullptr;
+    QTimeLine *timeLine = nullptr;
+    QIcon icon;
+    bool ignoreShowEventDoingAnimatedShow = false;
+    VexoMessageWidget::MessageType messageType = VexoMessageWidget::Information;
+    VexoMessageWidget::Position position = VexoMessageWidget::Inline;
+    bool wordWrap = false;
+    QList<QToolButton *> buttons;
+    bool settingPalette = false;
+};
+
+void VexoMessageWidgetPrivate::init()
+{
+    timeLine = new QTimeLine(500, q);
+    QObject::connect(timeLine, &QTimeLine::valueChanged, q, [this](qreal value) {
+        animationStep(value);
+    });
+    QObject::connect(timeLine, &QTimeLine::finished, q, [this] {
+        animationFinished();
+    });
+
+    iconLabel = new QLabel(q);
+    iconLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    iconLabel->hide();
+
+    textLabel = new QLabel(q);
+    textLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    textLabel->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    QObject::connect(textLabel, &QLabel::linkActivated, q, &VexoMessageWidget::linkActivated);
+    QObject::connect(textLabel, &QLabel::linkHovered, q, &VexoMessageWidget::linkHovered);
+
+    auto *closeAction = new QAction(q);
+    closeAction->setText(QCoreApplication::translate("VexoMessageWidget", "&Close", "@action:button"));
+    closeAction->setToolTip(QCoreApplication::translate("VexoMessageWidget", "Close message", "@info:tooltip"));
+    QStyleOptionFrame option;
+    option.initFrom(q);
+    closeAction->setIcon(q->style()->standardIcon(QStyle::SP_DialogCloseButton, &option, q));
+    QObject::connect(closeAction, &QAction::triggered, q, &VexoMessageWidget::animatedHide);
+
+    closeButton = new QToolButton(q);
+    closeButton->setAutoRaise(true);
+    closeButton->setDefaultAction(closeAction);
+
+    applyPalette();
+}
+
+void VexoMessageWidgetPrivate::createLayout()
+{
+    delete q->layout();
+
+    // The old buttons may be in the middle of delivering their own click (an action's handler that
+    // removes actions rebuilds the layout from inside it), so they go away later, out of sight.
+    for (QToolButton *button : std::as_const(buttons)) {
+        button->hide();
+        button->deleteLater();
+    }
+    buttons.clear();
+
+    const QList<QAction *> actions = q->actions();
+    QWidget *previous = textLabel;
+    for (QAction *action : actions) {
+        auto *button = new QToolButton(q);
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+        buttons.append(button);
+    }
+
+    closeButton->setAutoRaise(buttons.isEmpty());
+
+    QLayout *layout = nullptr;
+    if (wordWrap) {
+        auto *grid = new QGridLayout(q);
+        grid->addWidget(iconLabel, 0, 0, 1, 1, Qt::AlignCenter);
+        grid->addWidget(textLabel, 0, 1);
+        if (buttons.isEmpty()) {
+            grid->addWidget(closeButton, 0, 2, 1, 1, Qt::AlignHCenter | Qt::AlignTop);
+        } else {
+            auto *buttonLayout = new QHBoxLayout;
+            buttonLayout->addStretch();
+            for (QToolButton *button : std::as_const(buttons)) {
+                // Shown at once, so that the height below already counts them.
+                button->show();
+                buttonLayout->addWidget(button);
+            }
+            buttonLayout->addWidget(closeButton);
+            grid->addItem(buttonLayout, 1, 0, 1, 2);
+        }
+        layout = grid;
+    } else {
+        auto *row = new QHBoxLayout(q);
+        row->addWidget(iconLabel, 0, Qt::AlignVCenter);
+        row->addWidget(textLabel);
+        for (QToolButton *button : std::as_const(buttons)) {
+            button->show();
+            row->addWidget(button, 0, Qt::AlignTop);
+        }
+        row->addWidget(closeButton, 0, Qt::AlignTop);
+        layout = row;
+    }
+    layout->setContentsMargins(layout->contentsMargins() + QMargins(2, 2, 2, 2));
+
+    if (q->isVisible()) {
+        q->setFixedHeight(q->sizeHint().height());
+    }
+    q->updateGeometry();
+}
+
+static QColor messageColor(VexoMessageWidget::MessageType type)
+{
+    switch (type) {
+    case VexoMessageWidget::Positive:
+        return QColor(39, 174, 96);
+    case VexoMessageWidget::Information:
+        return QColor(61, 174, 233);
+    case VexoMessageWidget::Warning:
+        return QColor(246, 116, 0);
+    case VexoMessageWidget::Error:
+        return QColor(218, 68, 83);
+    }
+    return QColor(61, 174, 233);
+}
+
+static QPalette parentPalette(const QWidget *widget)
+{
+    return widget->parentWidget() ? widget->parentWidget()->palette() : QApplication::palette();
+}
+
+void VexoMessageWidgetPrivate::applyPalette()
+{
+    QPalette palette = q->palette();
+    palette.setColor(QPalette::Window, messageColor(messageType));
+    // The text stays readable on the tinted fill because the fill is mostly the parent's background.
+    palette.setColor(QPalette::WindowText, parentPalette(q).color(QPalette::WindowText));
+    settingPalette = true;
+    q->setPalette(palette);
+    settingPalette = false;
+    iconLabel->setPalette(palette);
+    textLabel->setPalette(palette);
+    q->setIcon(icon);
+    q->update();
+}
+
+int VexoMessageWidgetPrivate::bestContentHeight() const
+{
+    const int height = q->heightForWidth(q->width());
+    return height == -1 ? q->sizeHint().height() : height;
+}
+
+void VexoMessageWidgetPrivate::animationStep(qreal value)
+{
+    // Full height halfway through, while the opacity keeps fading in until the end.
+    q->setFixedHeight(int(qMin(value * 2, qreal(1)) * bestContentHeight()));
+    q->update();
+}
+
+void VexoMessageWidgetPrivate::animationFinished()
+{
+    if (timeLine->direction() == QTimeLine::Forward) {
+        q->resize(q->width(), bestContentHeight());
+        Q_EMIT q->showAnimationFinished();
+    } else {
+        q->hide();
+        Q_EMIT q->hideAnimationFinished();
+    }
+}
+
+/*!
+    \class VexoMessageWidget
+    An inline message bar: a tinted, rounded panel with an icon, a text with links, optional action
+    buttons and a close button, meant to sit in a window's layout. animatedShow() and animatedHide()
+    slide it open and closed; the colour tells the message type. Each action added to the widget gets
+    a tool button; the close button hides the bar with the animation.
+*/
+VexoMessageWidget::VexoMessageWidget(QWidget *parent)
+    : QFrame(parent)
+    , d(std::make_unique<VexoMessageWidgetPrivate>(this))
+{
+    d->init();
+}
+
+VexoMessageWidget::VexoMessageWidget(const QString &text, QWidget *parent)
+    : VexoMessageWidget(parent)
+{
+    d->textLabel->setText(text);
+    updateGeometry();
+}
+
+VexoMessageWidget::~VexoMessageWidget() = default;
+
+QString VexoMessageWidget::text() const
+{
+    return d->textLabel->text();
+}
+
+void VexoMessageWidget::setText(const QString &text)
+{
+    d->textLabel->setText(text);
+    updateGeometry();
+}
+
+Qt::TextFormat VexoMessageWidget::textFormat() const
+{
+    return d->textLabel->textFormat();
+}
+
+void VexoMessageWidget::setTextFormat(Qt::TextFormat textFormat)
+{
+    d->textLabel->setTextFormat(textFormat);
+}
+
+bool VexoMessageWidget::wordWrap() const
+{
+    return d->wordWrap;
+}
+
+/*!
+    With word wrap the text breaks into lines, the widget's height follows its width, and action
+    buttons move to a row of their own under the text.
+*/
+void VexoMessageWidget::setWordWrap(bool wordWrap)
+{
+    d->wordWrap = wordWrap;
+    d->textLabel->setWordWrap(wordWrap);
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(wordWrap);
+    setSizePolicy(policy);
+    d->createLayout();
+    if (wordWrap) {
+        setMinimumHeight(0);
+    }
+}
+
+/*!
+    Whether the close button is visible; like QWidget::isVisible, false while the whole widget is
+    hidden.
+*/
+bool VexoMessageWidget::isCloseButtonVisible() const
+{
+    return d->closeButton->isVisible();
+}
+
+void VexoMessageWidget::setCloseButtonVisible(bool visible)
+{
+    d->closeButton->setVisible(visible);
+    updateGeometry();
+}
+
+VexoMessageWidget::MessageType VexoMessageWidget::messageType() const
+{
+    return d->messageType;
+}
+
+void VexoMessageWidget::setMessageType(MessageType type)
+{
+    if (d->messageType == type) {
+        return;
+    }
+    d->messageType = type;
+    d->applyPalette();
+}
+
+QIcon VexoMessageWidget::icon() const
+{
+    return d->icon;
+}
+
+/*!
+    Shows \a icon at the tool-bar icon size left of the text; a null icon hides the icon.
+*/
+void VexoMessageWidget::setIcon(const QIcon &icon)
+{
+    d->icon = icon;
+    if (icon.isNull()) {
+        d->iconLabel->hide();
+        return;
+    }
+    const int size = style()->pixelMetric(QStyle::PM_ToolBarIconSize, nullptr, this);
+    d->iconLabel->setPixmap(icon.pixmap(QSize(size, size), devicePixelRatioF()));
+    d->iconLabel->show();
+}
+
+VexoMessageWidget::Position VexoMessageWidget::position() const
+{
+    return d->position;
+}
+
+/*!
+    Inline draws a rounded border all around; Header and Footer fill the whole width and draw one line
+    towards the content they sit above or below.
+*/
+void VexoMessageWidget::setPosition(Position position)
+{
+    if (d->position == position) {
+        return;
+    }
+    d->position = position;
+    updateGeometry();
+}
+
+/*!
+    Adds \a action and gives it a tool button. Qt's other addAction overloads give buttons as well.
+*/
+void VexoMessageWidget::addAction(QAction *action)
+{
+    QFrame::addAction(action);
+}
+
+void VexoMessageWidget::removeAction(QAction *action)
+{
+    QFrame::removeAction(action);
+}
+
+void VexoMessageWidget::clearActions()
+{
+    const QList<QAction *> actions = this->actions();
+    for (QAction *action : actions) {
+        removeAction(action);
+    }
+    d->createLayout();
+}
+
+bool VexoMessageWidget::isHideAnimationRunning() const
+{
+    return d->timeLine->direction() == QTimeLine::Backward && d->timeLine->state() == QTimeLine::Running;
+}
+
+bool VexoMessageWidget::isShowAnimationRunning() const
+{
+    return d->timeLine->direction() == QTimeLine::Forward && d->timeLine->state() == QTimeLine::Running;
+}
+
+QSize VexoMessageWidget::sizeHint() const
+{
+    ensurePolished();
+    return QFrame::sizeHint();
+}
+
+QSize VexoMessageWidget::minimumSizeHint() const
+{
+    ensurePolished();
+    return QFrame::minimumSizeHint();
+}
+
+int VexoMessageWidget::heightForWidth(int width) const
+{
+    ensurePolished();
+    return QFrame::heightForWidth(width);
+}
+
+/*!
+    Shows the widget, growing it from nothing to its height while it fades in. Without widget
+    animations in the style, or inside a hidden parent, it just shows. showAnimationFinished() is
+    emitted in every case, at once when there is nothing to animate.
+*/
+void VexoMessageWidget::animatedShow()
+{
+    if (isHideAnimationRunning()) {
+        d->timeLine->stop();
+        Q_EMIT hideAnimationFinished();
+    }
+    if (!style()->styleHint(QStyle::SH_Widget_Animate, nullptr, this)
+        || (parentWidget() && !parentWidget()->isVisible())) {
+        show();
+        Q_EMIT showAnimationFinished();
+        return;
+    }
+    if (isVisible() && d->timeLine->state() == QTimeLine::NotRunning && height() == d->bestContentHeight()) {
+        Q_EMIT showAnimationFinished();
+        return;
+    }
+    d->ignoreShowEventDoingAnimatedShow = true;
+    show();
+    d->ignoreShowEventDoingAnimatedShow = false;
+    setFixedHeight(0);
+    d->timeLine->setDirection(QTimeLine::Forward);
+    if (d->timeLine->state() == QTimeLine::NotRunning) {
+        d->timeLine->start();
+    }
+}
+
+/*!
+    Hides the widget, shrinking and fading it out. Without widget animations in the style, or when it
+    is not visible, it just hides. hideAnimationFinished() is emitted in every case.
+*/
+void VexoMessageWidget::animatedHide()
+{
+    if (isShowAnimationRunning()) {
+        d->timeLine->stop();
+        Q_EMIT showAnimationFinished();
+    }
+    if (!style()->styleHint(QStyle::SH_Widget_Animate, nullptr, this) || !isVisible()) {
+        hide();
+        Q_EMIT hideAnimationFinished();
+        return;
+    }
+    d->timeLine->setDirection(QTimeLine::Backward);
+    if (d->timeLine->state() == QTimeLine::NotRunning) {
+        d->timeLine->start();
+    }
+}
+
+bool VexoMessageWidget::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Polish:
+        if (!layout()) {
+            d->createLayout();
+        }
+        break;
+    case QEvent::Show:
+    case QEvent::LayoutRequest:
+        if ((event->type() == QEvent::Show && !d->ignoreShowEventDoingAnimatedShow)
+            || (event->type() == QEvent::LayoutRequest && d->timeLine->state() == QTimeLine::NotRunning)) {
+            const int height = d->bestContentHeight();
+            setFixedHeight(height);
+            // A fixed height that did not change would leave a layout that wants more room
+            // squeezed; a round trip makes it compute its geometry again.
+            if (layout() && this->height() < layout()->geometry().height()) {
+                setFixedHeight(height + 2);
+                setFixedHeight(height);
+            }
+        }
+        break;
+    case QEvent::ParentChange:
+        d->applyPalette();
+        break;
+    case QEvent::PaletteChange:
+        if (!d->settingPalette) {
+            d->applyPalette();
+        }
+        break;
+    case QEvent::ActionAdded:
+    case QEvent::ActionRemoved:
+        // Also reached through Qt's own addAction overloads, which do not call ours.
+        d->createLayout();
+        break;
+    default:
+        break;
+    }
+    return QFrame::event(event);
+}
+
+void VexoMessageWidget::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    if (d->timeLine->state() == QTimeLine::NotRunning && d->ignoreShowEventDoingAnimatedShow) {
+        setFixedHeight(d->bestContentHeight());
+    }
+}
+
+void VexoMessageWidget::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    QPainter painter(this);
+    if (d->timeLine->state() == QTimeLine::Running) {
+        const qreal value = d->timeLine->currentValue();
+        painter.setOpacity(value * value);
+    }
+
+    const QColor color = palette().color(QPalette::Window);
+    const QColor parentWindow = parentPalette(this).color(QPalette::Window);
+    constexpr float ratio = 0.2f;
+    const QColor fill(int(ratio * color.red() + (1 - ratio) * parentWindow.red()),
+                      int(ratio * color.green() + (1 - ratio) * parentWindow.green()),
+                      int(ratio * color.blue() + (1 - ratio) * parentWindow.blue()));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(fill);
+
+    switch (d->position) {
+    case Inline:
+        painter.setPen(QPen(color, 2));
+        painter.drawRoundedRect(QRectF(1, 1, width() - 2, height() - 2), 2.4, 2.4, Qt::AbsoluteSize);
+        break;
+    case Header:
+    case Footer:
+        painter.setPen(Qt::NoPen);
+        painter.drawRect(rect());
+        painter.setPen(QPen(color, 1));
+        if (d->position == Header) {
+            painter.drawLine(QPointF(0, height()), QPointF(width(), height()));
+        } else {
+            painter.drawLine(QPointF(0, 0), QPointF(width(), 0));
+        }
+        break;
+    }
+}
