@@ -64,6 +64,7 @@ private Q_SLOTS:
     void calendarChoiceSwitchesLocale();
     void warnsWhenFocusLeavesEditor_data();
     void warnsWhenFocusLeavesEditor();
+    void realMessageBoxWarnsOnce();
 };
 
 void VexoDateTimeEditTest::initTestCase()
@@ -342,6 +343,33 @@ void VexoDateTimeEditTest::warnsWhenFocusLeavesEditor()
     dateCombo->setFocus();
     outside->setFocus();
     QCOMPARE(ErrorCapture::messages().size(), 2);
+}
+
+// The box itself takes the focus and gives it back; neither may raise another box.
+void VexoDateTimeEditTest::realMessageBoxWarnsOnce()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *edit = new VexoDateTimeEdit(&window);
+    auto *outside = new QLineEdit(&window);
+    layout->addWidget(edit);
+    layout->addWidget(outside);
+    edit->setOptions(edit->options() | VexoDateTimeEdit::WarnOnInvalid);
+    edit->setDate(QDate());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->findChild<VexoTimeComboBox *>()->setFocus();
+
+    QStringList shown;
+    VexoTest::whenModal([&shown](QWidget *modal) {
+        shown.append(modal->objectName());
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    outside->setFocus();
+    QCOMPARE(shown, QStringList{QStringLiteral("error")});
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(VexoTest::visibleTopLevelWidgets(), QWidgetList{&window});
 }
 
 VEXO_TEST_MAIN(VexoDateTimeEditTest)
