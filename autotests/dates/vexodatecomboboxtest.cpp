@@ -57,6 +57,7 @@ private Q_SLOTS:
     void invalidOrOutOfRangeDateWarnsOnce_data();
     void invalidOrOutOfRangeDateWarnsOnce();
     void openingOwnMenuDoesNotWarn();
+    void realMessageBoxAtReturnWarnsOnce();
     void rangeIsNotAppliedToSetDate();
     void localeChangeRewritesFromStoredDate();
 };
@@ -318,6 +319,28 @@ void VexoDateComboBoxTest::openingOwnMenuDoesNotWarn()
     leaveField(&box, Qt::PopupFocusReason);
     QVERIFY(ErrorCapture::messages().isEmpty());
     QCOMPARE(changed.count(), 0);
+}
+
+// The box takes the focus from the field while it runs; that must not warn a second time.
+void VexoDateComboBoxTest::realMessageBoxAtReturnWarnsOnce()
+{
+    VexoDateComboBox box;
+    box.setOptions(box.options() | VexoDateComboBox::WarnOnInvalid);
+    box.show();
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    box.setFocus();
+    typeText(box, QStringLiteral("2/30/2024"));
+
+    QStringList shown;
+    VexoTest::whenModal([&shown](QWidget *modal) {
+        shown.append(modal->objectName());
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(shown, QStringList{QStringLiteral("error")});
+    QCOMPARE(box.currentText(), QStringLiteral("2/30/2024"));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
 }
 
 void VexoDateComboBoxTest::rangeIsNotAppliedToSetDate()
