@@ -56,7 +56,8 @@ private Q_SLOTS:
     void dateMapReplacesStandardWords();
     void invalidOrOutOfRangeDateWarnsOnce_data();
     void invalidOrOutOfRangeDateWarnsOnce();
-    void openingOwnMenuDoesNotWarn();
+    void passingFocusIsNoLeaving_data();
+    void passingFocusIsNoLeaving();
     void realMessageBoxAtReturnWarnsOnce();
     void rangeIsNotAppliedToSetDate();
     void localeChangeRewritesFromStoredDate();
@@ -309,16 +310,27 @@ void VexoDateComboBoxTest::invalidOrOutOfRangeDateWarnsOnce()
     QCOMPARE(ErrorCapture::messages().last(), message);
 }
 
-void VexoDateComboBoxTest::openingOwnMenuDoesNotWarn()
+void VexoDateComboBoxTest::passingFocusIsNoLeaving_data()
 {
+    QTest::addColumn<int>("reason");
+    QTest::newRow("own menu opens") << int(Qt::PopupFocusReason);
+    QTest::newRow("another window is activated") << int(Qt::ActiveWindowFocusReason);
+}
+
+void VexoDateComboBoxTest::passingFocusIsNoLeaving()
+{
+    QFETCH(int, reason);
     const ErrorCapture capture;
     VexoDateComboBox box;
     box.setOptions(box.options() | VexoDateComboBox::WarnOnInvalid);
     QSignalSpy changed(&box, &VexoDateComboBox::dateChanged);
     typeText(box, QStringLiteral("13/13/2024"));
-    leaveField(&box, Qt::PopupFocusReason);
+    leaveField(&box, Qt::FocusReason(reason));
     QVERIFY(ErrorCapture::messages().isEmpty());
     QCOMPARE(changed.count(), 0);
+    leaveField(&box);
+    QCOMPARE(ErrorCapture::messages().size(), 1);
+    QCOMPARE(changed.count(), 1);
 }
 
 // The box takes the focus from the field while it runs; that must not warn a second time.
@@ -337,8 +349,10 @@ void VexoDateComboBoxTest::realMessageBoxAtReturnWarnsOnce()
         shown.append(modal->objectName());
         QTest::keyClick(modal, Qt::Key_Escape);
     });
+    QSignalSpy changed(&box, &VexoDateComboBox::dateChanged);
     QTest::keyClick(&box, Qt::Key_Return);
     QCOMPARE(shown, QStringList{QStringLiteral("error")});
+    QCOMPARE(changed.count(), 1);
     QCOMPARE(box.currentText(), QStringLiteral("2/30/2024"));
     QTRY_VERIFY(!QApplication::activeModalWidget());
 }

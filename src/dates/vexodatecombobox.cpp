@@ -478,10 +478,11 @@ void VexoDateComboBox::focusInEvent(QFocusEvent *event)
     QComboBox::focusInEvent(event);
 }
 
-// The box's own menu takes the focus only while it is open; that is no leaving of the field.
+// The box's own menu, a message box or another window takes the focus only for a while; the field is
+// left, and the typed date committed and checked, when the focus moves on within the window.
 void VexoDateComboBox::focusOutEvent(QFocusEvent *event)
 {
-    if (event->reason() != Qt::PopupFocusReason) {
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
         d->warnIfInvalid();
         if (d->edited) {
             d->edited = false;

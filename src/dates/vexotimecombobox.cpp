@@ -513,11 +513,11 @@ void VexoTimeComboBox::focusInEvent(QFocusEvent *event)
     QComboBox::focusInEvent(event);
 }
 
-// Opening the list or a message box moves the focus only for a moment; the time is committed and
-// checked when the user really leaves the field.
+// The box's own list, a message box or another window takes the focus only for a while; the field is
+// left, and the typed time committed and checked, when the focus moves on within the window.
 void VexoTimeComboBox::focusOutEvent(QFocusEvent *event)
 {
-    if (event->reason() != Qt::PopupFocusReason) {
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
         // Text that does not read as a time stays in the field for the user to mend.
         const QTime typed = d->readText();
         if (d->edited && typed.isValid()) {
