@@ -67,6 +67,8 @@ QGroupBox *dateTableSection()
 QGroupBox *datePickerSection()
 {
     auto *picker = new VexoDatePicker;
+    // The page is taller than the window; in the scroll area it must not squeeze the month away.
+    picker->setMinimumSize(picker->sizeHint());
     auto *changed = new QLabel(QStringLiteral("dateChanged: ") + shown(picker, picker->date()));
     auto *selected = new QLabel(QStringLiteral("dateSelected: -"));
     auto *entered = new QLabel(QStringLiteral("dateEntered: -"));
