@@ -2,9 +2,11 @@
 // times and the ratio (below 1 means the library's widget is faster).
 
 #include <VexoDatePicker>
+#include <VexoDateTimeEdit>
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDateTimeEdit>
 #include <QElapsedTimer>
 #include <QImage>
 
@@ -51,5 +53,19 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     std::printf("construct, show, paint and delete; %d rounds each\n", rounds);
     compare("VexoDatePicker", [] { return new VexoDatePicker; }, [] { return new QCalendarWidget; }, "QCalendarWidget");
+    const auto qtDateTimeEdit = [] {
+        auto *edit = new QDateTimeEdit;
+        edit->setCalendarPopup(true);
+        return edit;
+    };
+    compare("VexoDateTimeEdit", [] { return new VexoDateTimeEdit; }, qtDateTimeEdit, "QDateTimeEdit");
+    // The zone list costs only when it is shown: the system's several hundred zones fill the combo box.
+    compare("  with zones shown",
+            [] {
+                auto *edit = new VexoDateTimeEdit;
+                edit->setOptions(edit->options() | VexoDateTimeEdit::ShowTimeZone);
+                return edit;
+            },
+            qtDateTimeEdit, "QDateTimeEdit");
     return 0;
 }

@@ -1072,4 +1072,68 @@ So können Sie verschiedene Einstellungen ausprobieren.</translation>
         <translation>Einen Schritt vorwärts</translation>
     </message>
 </context>
+<context>
+    <name>VexoDateComboBox</name>
+    <message>
+        <source>The date you entered is invalid</source>
+        <comment>@info</comment>
+        <translation>Das eingegebene Datum ist ungültig</translation>
+    </message>
+    <message>
+        <source>Date cannot be earlier than %1</source>
+        <comment>@info</comment>
+        <translation>Das Datum darf nicht vor dem %1 liegen</translation>
+    </message>
+    <message>
+        <source>Date cannot be later than %1</source>
+        <comment>@info</comment>
+        <translation>Das Datum darf nicht nach dem %1 liegen</translation>
+    </message>
+</context>
+<context>
+    <name>VexoDateTimeEdit</name>
+    <message>
+        <source>UTC</source>
+        <comment>@item:inlistbox UTC time zone</comment>
+        <translation>UTC</translation>
+    </message>
+    <message>
+        <source>Floating</source>
+        <comment>@item:inlistbox No specific time zone</comment>
+        <translation>Ohne Zeitzone</translation>
+    </message>
+    <message>
+        <source>The entered date and time is invalid.</source>
+        <comment>@info</comment>
+        <translation>Das eingegebene Datum mit Uhrzeit ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The entered date and time is before the minimum allowed date and time.</source>
+        <comment>@info</comment>
+        <translation>Das eingegebene Datum mit Uhrzeit liegt vor dem frühesten erlaubten Zeitpunkt.</translation>
+    </message>
+    <message>
+        <source>The entered date and time is after the maximum allowed date and time.</source>
+        <comment>@info</comment>
+        <translation>Das eingegebene Datum mit Uhrzeit liegt nach dem spätesten erlaubten Zeitpunkt.</translation>
+    </message>
+</context>
+<context>
+    <name>VexoTimeComboBox</name>
+    <message>
+        <source>The time you entered is invalid</source>
+        <comment>@info</comment>
+        <translation>Die eingegebene Uhrzeit ist ungültig</translation>
+    </message>
+    <message>
+        <source>Time cannot be earlier than %1</source>
+        <comment>@info</comment>
+        <translation>Die Uhrzeit darf nicht vor %1 liegen</translation>
+    </message>
+    <message>
+        <source>Time cannot be later than %1</source>
+        <comment>@info</comment>
+        <translation>Die Uhrzeit darf nicht nach %1 liegen</translation>
+    </message>
+</context>
 </TS>

@@ -1,14 +1,20 @@
 #include "gallerypages.h"
 
+#include <VexoDateComboBox>
 #include <VexoDatePicker>
 #include <VexoDatePickerPopup>
 #include <VexoDateTable>
+#include <VexoDateTimeEdit>
+#include <VexoTimeComboBox>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMetaEnum>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -61,6 +67,8 @@ QGroupBox *dateTableSection()
 QGroupBox *datePickerSection()
 {
     auto *picker = new VexoDatePicker;
+    // The page is taller than the window; in the scroll area it must not squeeze the month away.
+    picker->setMinimumSize(picker->sizeHint());
     auto *changed = new QLabel(QStringLiteral("dateChanged: ") + shown(picker, picker->date()));
     auto *selected = new QLabel(QStringLiteral("dateSelected: -"));
     auto *entered = new QLabel(QStringLiteral("dateEntered: -"));
@@ -89,6 +97,146 @@ QGroupBox *quickMenuSection()
     });
     return section(QStringLiteral("Quick date menu"), button, {chosen});
 }
+
+QString shown(const QWidget *widget, const QTime &time)
+{
+    return time.isValid() ? widget->locale().toString(time, QLocale::LongFormat) : QStringLiteral("(no time)");
+}
+
+QString shown(const QWidget *widget, const QDateTime &dateTime)
+{
+    return dateTime.isValid() ? widget->locale().toString(dateTime, QLocale::LongFormat)
+                              : QStringLiteral("(no date and time)");
+}
+
+// A label that shows the last value that signal of sender carried, after the signal's name.
+template<typename Sender, typename Value>
+QLabel *reportOf(Sender *sender, void (Sender::*signal)(const Value &), const QString &name)
+{
+    auto *label = new QLabel(name + QStringLiteral(": -"));
+    QObject::connect(sender, signal, label, [label, sender, name](const Value &value) {
+        label->setText(name + QStringLiteral(": ") + shown(sender, value));
+    });
+    return label;
+}
+
+QGroupBox *dateComboSection()
+{
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    auto *combo = new VexoDateComboBox;
+    const QDate today = QDate::currentDate();
+    combo->setDateRange(today.addYears(-1), today.addYears(1), QStringLiteral("Please choose a date after %1."));
+    layout->addWidget(combo);
+
+    auto *warn = new QCheckBox(QStringLiteral("Warn on invalid or out-of-range dates (one year around today)"));
+    QObject::connect(warn, &QCheckBox::toggled, combo, [combo](bool on) {
+        combo->setOptions(combo->options().setFlag(VexoDateComboBox::WarnOnInvalid, on));
+    });
+    layout->addWidget(warn);
+    auto *useMap = new QCheckBox(QStringLiteral("Quick menu from a date map instead of the standard words"));
+    QObject::connect(useMap, &QCheckBox::toggled, combo, [combo](bool on) {
+        const QDate day = QDate::currentDate();
+        QMap<QDate, QString> map;
+        if (on) {
+            map.insert(day, QStringLiteral("Today"));
+            map.insert(day.addDays(1), QStringLiteral("separator"));
+            map.insert(day.addDays(14), QStringLiteral("In two weeks"));
+            map.insert(QDate(day.year(), 12, 24), QString());
+        }
+        combo->setDateMap(map);
+    });
+    layout->addWidget(useMap);
+
+    return section(QStringLiteral("Date combo box"), content,
+                   {reportOf(combo, &VexoDateComboBox::dateEntered, QStringLiteral("dateEntered")),
+                    reportOf(combo, &VexoDateComboBox::dateChanged, QStringLiteral("dateChanged")),
+                    reportOf(combo, &VexoDateComboBox::dateEdited, QStringLiteral("dateEdited"))});
+}
+
+QGroupBox *timeComboSection()
+{
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    auto *combo = new VexoTimeComboBox;
+    combo->setTimeRange(QTime(8, 0), QTime(18, 0), QString(), QStringLiteral("We close at %1."));
+    combo->setTime(QTime(9, 0));
+    layout->addWidget(combo);
+
+    auto *interval = new QComboBox;
+    for (int minutes : {15, 30, 60, 120}) {
+        interval->addItem(QStringLiteral("Every %1 minutes").arg(minutes), minutes);
+    }
+    QObject::connect(interval, &QComboBox::currentIndexChanged, combo, [combo, interval](int index) {
+        combo->setTimeListInterval(interval->itemData(index).toInt());
+    });
+    layout->addWidget(interval);
+    const std::pair<VexoTimeComboBox::Option, const char *> switches[] = {
+        {VexoTimeComboBox::ForceTime, "Force the times of the list"},
+        {VexoTimeComboBox::WarnOnInvalid, "Warn on times outside 8:00 to 18:00"},
+    };
+    for (const auto &[option, text] : switches) {
+        auto *check = new QCheckBox(QLatin1String(text));
+        QObject::connect(check, &QCheckBox::toggled, combo, [combo, option = option](bool on) {
+            combo->setOptions(combo->options().setFlag(option, on));
+        });
+        layout->addWidget(check);
+    }
+
+    return section(QStringLiteral("Time combo box"), content,
+                   {reportOf(combo, &VexoTimeComboBox::timeEntered, QStringLiteral("timeEntered")),
+                    reportOf(combo, &VexoTimeComboBox::timeChanged, QStringLiteral("timeChanged")),
+                    reportOf(combo, &VexoTimeComboBox::timeEdited, QStringLiteral("timeEdited"))});
+}
+
+QGroupBox *dateTimeEditSection()
+{
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    auto *edit = new VexoDateTimeEdit;
+    QList<QLocale> calendars;
+    for (const char *name : {"en_US", "en_GB", "de_DE", "fr_FR", "ar_EG", "ja_JP"}) {
+        calendars.append(QLocale(QLatin1String(name)));
+    }
+    edit->setCalendarLocalesList(calendars);
+    const QDateTime now = QDateTime::currentDateTime();
+    edit->setDateTimeRange(now.addDays(-30), now.addDays(30), QStringLiteral("Not before %1."),
+                           QStringLiteral("Not after %1."));
+    layout->addWidget(edit);
+
+    // One switch per option; the calendar and the time-zone choices appear with their Show options.
+    auto *grid = new QGridLayout;
+    const QMetaEnum options = QMetaEnum::fromType<VexoDateTimeEdit::Options>();
+    for (int i = 0; i < options.keyCount(); ++i) {
+        const auto option = static_cast<VexoDateTimeEdit::Option>(options.value(i));
+        auto *check = new QCheckBox(QLatin1String(options.key(i)));
+        check->setChecked(edit->options() & option);
+        QObject::connect(check, &QCheckBox::toggled, edit, [edit, option](bool on) {
+            edit->setOptions(edit->options().setFlag(option, on));
+        });
+        grid->addWidget(check, i / 4, i % 4);
+    }
+    layout->addLayout(grid);
+
+    auto *zone = new QLabel(QStringLiteral("timeZone: ") + QString::fromUtf8(edit->timeZone().id()));
+    QObject::connect(edit, &VexoDateTimeEdit::timeZoneChanged, zone, [zone](const QTimeZone &timeZone) {
+        zone->setText(QStringLiteral("timeZoneChanged: ") + QString::fromUtf8(timeZone.id()));
+    });
+    auto *zoneEntered = new QLabel(QStringLiteral("timeZoneEntered: -"));
+    QObject::connect(edit, &VexoDateTimeEdit::timeZoneEntered, zoneEntered, [zoneEntered](const QTimeZone &timeZone) {
+        zoneEntered->setText(QStringLiteral("timeZoneEntered: ") + QString::fromUtf8(timeZone.id()));
+    });
+    auto *calendar = new QLabel(QStringLiteral("calendarEntered: -"));
+    QObject::connect(edit, &VexoDateTimeEdit::calendarEntered, calendar, [calendar](const QLocale &locale) {
+        calendar->setText(QStringLiteral("calendarEntered: ") + locale.name());
+    });
+    return section(QStringLiteral("Date-time editor"), content,
+                   {reportOf(edit, &VexoDateTimeEdit::dateTimeEntered, QStringLiteral("dateTimeEntered")),
+                    reportOf(edit, &VexoDateTimeEdit::dateTimeChanged, QStringLiteral("dateTimeChanged")),
+                    reportOf(edit, &VexoDateTimeEdit::dateChanged, QStringLiteral("dateChanged")),
+                    reportOf(edit, &VexoDateTimeEdit::timeChanged, QStringLiteral("timeChanged")), calendar, zone,
+                    zoneEntered});
+}
 }
 
 // The date and time widgets, one section each, under a locale choice that also sets the reading
@@ -113,6 +261,9 @@ QWidget *createDatesPage()
     sectionLayout->addWidget(dateTableSection());
     sectionLayout->addWidget(datePickerSection());
     sectionLayout->addWidget(quickMenuSection());
+    sectionLayout->addWidget(dateComboSection());
+    sectionLayout->addWidget(timeComboSection());
+    sectionLayout->addWidget(dateTimeEditSection());
     layout->addWidget(sections);
     layout->addStretch();
 

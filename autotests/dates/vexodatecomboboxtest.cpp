@@ -1,0 +1,398 @@
+#include "vexodatecombobox.h"
+
+#include "datestestsupport.h"
+#include "errorcapture.h"
+#include "vexodatepickerpopup.h"
+#include "vexodatesclock_p.h"
+#include "vexotestsupport.h"
+
+#include <QLineEdit>
+#include <QScreen>
+#include <QSignalSpy>
+
+namespace
+{
+const QDate today(2024, 3, 15);
+
+void leaveField(QWidget *widget, Qt::FocusReason reason = Qt::TabFocusReason)
+{
+    QFocusEvent event(QEvent::FocusOut, reason);
+    QApplication::sendEvent(widget, &event);
+}
+
+void typeText(VexoDateComboBox &box, const QString &text)
+{
+    box.lineEdit()->setText(text);
+}
+
+QAction *menuEntry(QMenu *menu, const QString &text)
+{
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions) {
+        if (action->text() == text) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+}
+
+class VexoDateComboBoxTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void showsAndReadsLocaleDates_data();
+    void showsAndReadsLocaleDates();
+    void returnCommitsAndFocusOutCommitsAgain();
+    void returnOnTextThatIsNoDateKeepsIt();
+    void keysAndWheelStayWithinRange_data();
+    void keysAndWheelStayWithinRange();
+    void menuEntriesOutsideRangeAreIgnored();
+    void menuOpensAboveWhenBelowIsFull();
+    void dateMapReplacesStandardWords();
+    void invalidOrOutOfRangeDateWarnsOnce_data();
+    void invalidOrOutOfRangeDateWarnsOnce();
+    void passingFocusIsNoLeaving_data();
+    void passingFocusIsNoLeaving();
+    void realMessageBoxAtReturnWarnsOnce();
+    void rangeIsNotAppliedToSetDate();
+    void localeChangeRewritesFromStoredDate();
+};
+
+void VexoDateComboBoxTest::initTestCase()
+{
+    DatesTest::dropPopupPlatformNotes();
+    VexoDatesClock::setCurrentDate(today);
+}
+
+void VexoDateComboBoxTest::cleanupTestCase()
+{
+    VexoDatesClock::setCurrentDate(QDate());
+}
+
+void VexoDateComboBoxTest::cleanup()
+{
+    QVERIFY(VexoTest::visibleTopLevelWidgets().isEmpty());
+}
+
+void VexoDateComboBoxTest::showsAndReadsLocaleDates_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("read");
+
+    QTest::newRow("en_US, two-digit year") << "en_US" << "3/15/2024" << "2/1/03" << QDate(1903, 2, 1);
+    QTest::newRow("en_US, four-digit year") << "en_US" << "3/15/2024" << "2/1/2003" << QDate(2003, 2, 1);
+    QTest::newRow("de_DE, two-digit year") << "de_DE" << "15.03.2024" << "1.2.03" << QDate(1903, 2, 1);
+    QTest::newRow("de_DE, four-digit year") << "de_DE" << "15.03.2024" << "01.02.2003" << QDate(2003, 2, 1);
+    QTest::newRow("de_DE, one-digit day and month") << "de_DE" << "15.03.2024" << "1.2.2003" << QDate(2003, 2, 1);
+    QTest::newRow("de_DE, no date") << "de_DE" << "15.03.2024" << "31.02.2003" << QDate();
+}
+
+void VexoDateComboBoxTest::showsAndReadsLocaleDates()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(QDate, read);
+
+    VexoDateComboBox box;
+    box.setLocale(QLocale(locale));
+    QCOMPARE(box.date(), today);
+    QCOMPARE(box.currentText(), shown);
+
+    QSignalSpy edited(&box, &VexoDateComboBox::dateEdited);
+    typeText(box, typed);
+    QCOMPARE(edited.count(), 1);
+    QCOMPARE(edited.at(0).at(0).toDate(), read);
+    QCOMPARE(box.date(), read);
+    QCOMPARE(box.isValid(), read.isValid());
+}
+
+void VexoDateComboBoxTest::returnCommitsAndFocusOutCommitsAgain()
+{
+    VexoDateComboBox box;
+    QSignalSpy changed(&box, &VexoDateComboBox::dateChanged);
+    QSignalSpy entered(&box, &VexoDateComboBox::dateEntered);
+
+    typeText(box, QStringLiteral("4/1/24"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(entered.count(), 1);
+    QCOMPARE(entered.at(0).at(0).toDate(), QDate(1924, 4, 1));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(box.currentText(), QStringLiteral("4/1/1924"));
+
+    leaveField(&box);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changed.at(1).at(0).toDate(), QDate(1924, 4, 1));
+    leaveField(&box);
+    QCOMPARE(changed.count(), 2);
+}
+
+void VexoDateComboBoxTest::returnOnTextThatIsNoDateKeepsIt()
+{
+    VexoDateComboBox box;
+    QSignalSpy changed(&box, &VexoDateComboBox::dateChanged);
+    QSignalSpy entered(&box, &VexoDateComboBox::dateEntered);
+
+    typeText(box, QStringLiteral("4/31/2024"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(box.currentText(), QStringLiteral("4/31/2024"));
+    QCOMPARE(entered.count(), 1);
+    QVERIFY(!entered.at(0).at(0).toDate().isValid());
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!changed.at(0).at(0).toDate().isValid());
+    QVERIFY(!box.isNull());
+    QVERIFY(!box.isValid());
+}
+
+void VexoDateComboBoxTest::keysAndWheelStayWithinRange_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("wheel");
+    QTest::addColumn<QDate>("expected");
+
+    const QDate max(2024, 6, 30);
+    QTest::newRow("up a day") << QDate(2024, 3, 15) << int(Qt::Key_Up) << 0 << QDate(2024, 3, 16);
+    QTest::newRow("down a day") << QDate(2024, 3, 15) << int(Qt::Key_Down) << 0 << QDate(2024, 3, 14);
+    QTest::newRow("page up to the end of February") << QDate(2024, 1, 31) << int(Qt::Key_PageUp) << 0
+                                                     << QDate(2024, 2, 29);
+    QTest::newRow("page down a month") << QDate(2024, 3, 15) << int(Qt::Key_PageDown) << 0 << QDate(2024, 2, 15);
+    QTest::newRow("up at the maximum") << max << int(Qt::Key_Up) << 0 << max;
+    QTest::newRow("page down below the minimum") << QDate(2024, 1, 15) << int(Qt::Key_PageDown) << 0
+                                                  << QDate(2024, 1, 15);
+    QTest::newRow("wheel up") << QDate(2024, 3, 15) << 0 << 120 << QDate(2024, 3, 16);
+    QTest::newRow("wheel down") << QDate(2024, 3, 15) << 0 << -120 << QDate(2024, 3, 14);
+    QTest::newRow("wheel up at the maximum") << max << 0 << 120 << max;
+}
+
+void VexoDateComboBoxTest::keysAndWheelStayWithinRange()
+{
+    QFETCH(QDate, start);
+    QFETCH(int, key);
+    QFETCH(int, wheel);
+    QFETCH(QDate, expected);
+
+    VexoDateComboBox box;
+    box.setDateRange(QDate(2024, 1, 1), QDate(2024, 6, 30));
+    box.setDate(start);
+    QSignalSpy entered(&box, &VexoDateComboBox::dateEntered);
+    if (key) {
+        QTest::keyClick(&box, Qt::Key(key));
+    } else {
+        const QPointF pos(box.rect().center());
+        QWheelEvent event(pos, box.mapToGlobal(pos), QPoint(), QPoint(0, wheel), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&box, &event);
+    }
+    QCOMPARE(box.date(), expected);
+    QCOMPARE(entered.count(), expected == start ? 0 : 1);
+}
+
+void VexoDateComboBoxTest::menuEntriesOutsideRangeAreIgnored()
+{
+    VexoDateComboBox box;
+    box.setOptions(VexoDateComboBox::EditDate | VexoDateComboBox::SelectDate | VexoDateComboBox::DateKeywords);
+    box.setMaximumDate(today.addDays(1));
+    box.show();
+    QSignalSpy entered(&box, &VexoDateComboBox::dateEntered);
+
+    box.showPopup();
+    auto *menu = box.findChild<VexoDatePickerPopup *>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(!menuEntry(menu, QStringLiteral("Next Week")));
+    QAction *tomorrow = menuEntry(menu, QStringLiteral("Tomorrow"));
+    QVERIFY(tomorrow);
+    tomorrow->trigger();
+    QCOMPARE(box.date(), today.addDays(1));
+    QCOMPARE(entered.count(), 1);
+    QVERIFY(!menu->isVisible());
+
+    // The picker itself is not bound by the range, the box is.
+    Q_EMIT menu->dateChanged(today.addDays(2));
+    QCOMPARE(box.date(), today.addDays(1));
+    QCOMPARE(entered.count(), 1);
+}
+
+void VexoDateComboBoxTest::menuOpensAboveWhenBelowIsFull()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    VexoDateComboBox box;
+    box.show();
+    box.move(screen.left() + 10, screen.bottom() - box.height() - 20);
+    box.showPopup();
+    auto *menu = box.findChild<VexoDatePickerPopup *>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(menu->geometry().bottom() <= box.mapToGlobal(QPoint(0, 0)).y());
+    menu->hide();
+
+    box.move(screen.left() + 10, screen.top() + 10);
+    box.showPopup();
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->geometry().top(), box.mapToGlobal(QPoint(0, box.height())).y());
+    QCOMPARE(menu->geometry().left(), box.mapToGlobal(QPoint(0, 0)).x());
+    menu->hide();
+
+    box.setLayoutDirection(Qt::RightToLeft);
+    box.move(screen.left() + 400, screen.top() + 10);
+    box.showPopup();
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->geometry().right(), box.mapToGlobal(QPoint(box.width() - 1, 0)).x());
+    menu->hide();
+}
+
+void VexoDateComboBoxTest::dateMapReplacesStandardWords()
+{
+    VexoDateComboBox box;
+    const QMap<QDate, QString> map{{today.addDays(3), QStringLiteral("Payday")}};
+    box.setDateMap(map);
+    QCOMPARE(box.dateMap(), map);
+    box.show();
+    box.showPopup();
+    auto *menu = box.findChild<VexoDatePickerPopup *>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(!menuEntry(menu, QStringLiteral("Tomorrow")));
+    QAction *payday = menuEntry(menu, QStringLiteral("Payday"));
+    QVERIFY(payday);
+    payday->trigger();
+    QCOMPARE(box.date(), today.addDays(3));
+
+    box.setDateMap({});
+    box.showPopup();
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(menuEntry(menu, QStringLiteral("Tomorrow")));
+    menu->hide();
+}
+
+void VexoDateComboBoxTest::invalidOrOutOfRangeDateWarnsOnce_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("minWarning");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no date") << "2/30/2024" << QString() << "The date you entered is invalid";
+    QTest::newRow("too early, own text") << "2/1/2024" << "Not before %1, please." << "Not before 3/1/2024, please.";
+    QTest::newRow("too early, default text") << "2/1/2024" << QString() << "Date cannot be earlier than 3/1/2024";
+    QTest::newRow("too late") << "1/1/2025" << QString() << "Date cannot be later than 12/31/2024";
+}
+
+void VexoDateComboBoxTest::invalidOrOutOfRangeDateWarnsOnce()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, minWarning);
+    QFETCH(QString, message);
+
+    const ErrorCapture capture;
+    VexoDateComboBox box;
+    box.setOptions(box.options() | VexoDateComboBox::WarnOnInvalid);
+    box.setDateRange(QDate(2024, 3, 1), QDate(2024, 12, 31), minWarning);
+
+    typeText(box, typed);
+    leaveField(&box);
+    QCOMPARE(ErrorCapture::messages(), QStringList{message});
+    leaveField(&box);
+    QCOMPARE(ErrorCapture::messages().size(), 1);
+
+    // A new edit may warn again, at Return as well.
+    typeText(box, QString());
+    typeText(box, typed);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(ErrorCapture::messages().size(), 2);
+    QCOMPARE(ErrorCapture::messages().last(), message);
+}
+
+void VexoDateComboBoxTest::passingFocusIsNoLeaving_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::newRow("own menu opens") << int(Qt::PopupFocusReason);
+    QTest::newRow("another window is activated") << int(Qt::ActiveWindowFocusReason);
+}
+
+void VexoDateComboBoxTest::passingFocusIsNoLeaving()
+{
+    QFETCH(int, reason);
+    const ErrorCapture capture;
+    VexoDateComboBox box;
+    box.setOptions(box.options() | VexoDateComboBox::WarnOnInvalid);
+    QSignalSpy changed(&box, &VexoDateComboBox::dateChanged);
+    typeText(box, QStringLiteral("13/13/2024"));
+    leaveField(&box, Qt::FocusReason(reason));
+    QVERIFY(ErrorCapture::messages().isEmpty());
+    QCOMPARE(changed.count(), 0);
+    leaveField(&box);
+    QCOMPARE(ErrorCapture::messages().size(), 1);
+    QCOMPARE(changed.count(), 1);
+}
+
+// The box takes the focus from the field while it runs; that must not warn a second time.
+void VexoDateComboBoxTest::realMessageBoxAtReturnWarnsOnce()
+{
+    VexoDateComboBox box;
+    box.setOptions(box.options() | VexoDateComboBox::WarnOnInvalid);
+    box.show();
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    box.setFocus();
+    typeText(box, QStringLiteral("2/30/2024"));
+
+    QStringList shown;
+    VexoTest::whenModal([&shown](QWidget *modal) {
+        shown.append(modal->objectName());
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    QSignalSpy changed(&box, &VexoDateComboBox::dateChanged);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(shown, QStringList{QStringLiteral("error")});
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(box.currentText(), QStringLiteral("2/30/2024"));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+void VexoDateComboBoxTest::rangeIsNotAppliedToSetDate()
+{
+    VexoDateComboBox box;
+    box.setDateRange(QDate(2024, 1, 1), QDate(2024, 2, 1));
+    QVERIFY(!box.isValid());
+    box.setDate(QDate(2025, 1, 1));
+    QCOMPARE(box.date(), QDate(2025, 1, 1));
+    QVERIFY(!box.isValid());
+
+    // An inverted range is refused, an invalid bound only through the reset.
+    box.setDateRange(QDate(2024, 5, 1), QDate(2024, 4, 1));
+    QCOMPARE(box.minimumDate(), QDate(2024, 1, 1));
+    box.setMinimumDate(QDate());
+    QCOMPARE(box.minimumDate(), QDate(2024, 1, 1));
+    box.resetMaximumDate();
+    QVERIFY(!box.maximumDate().isValid());
+    QVERIFY(box.isValid());
+
+    box.setDate(QDate());
+    QVERIFY(box.isNull());
+    QVERIFY(!box.isValid());
+}
+
+void VexoDateComboBoxTest::localeChangeRewritesFromStoredDate()
+{
+    VexoDateComboBox box;
+    QSignalSpy edited(&box, &VexoDateComboBox::dateEdited);
+    box.setDate(QDate(2003, 2, 1));
+    box.setLocale(QLocale(QStringLiteral("de_DE")));
+    QCOMPARE(box.currentText(), QStringLiteral("01.02.2003"));
+    QCOMPARE(box.date(), QDate(2003, 2, 1));
+    QCOMPARE(edited.count(), 0);
+
+    box.setDisplayFormat(QLocale::LongFormat);
+    QCOMPARE(box.currentText(), QStringLiteral("Samstag, 1. Februar 2003"));
+}
+
+VEXO_TEST_MAIN(VexoDateComboBoxTest)
+#include "vexodatecomboboxtest.moc"

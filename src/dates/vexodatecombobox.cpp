@@ -1,0 +1,509 @@
+#include "vexodatecombobox.h"
+
+#include "vexodateformat_p.h"
+#include "vexodatepickerpopup.h"
+#include "vexodatesclock_p.h"
+#include "vexomessagebox.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QWheelEvent>
+
+class VexoDateComboBoxPrivate
+{
+public:
+    explicit VexoDateComboBoxPrivate(VexoDateComboBox *owner)
+        : q(owner)
+    {
+    }
+
+    QString formatDate(const QDate &date) const;
+    QDate readText() const;
+    bool inRange(const QDate &date) const;
+    VexoDatePickerPopup::Modes menuModes() const;
+    VexoDatePickerPopup *menu();
+    void setRange(const QDate &minDate, const QDate &maxDate, const QString &minWarnMsg,
+                  const QString &maxWarnMsg);
+    void setUpWidget();
+    void updateWidget();
+    void enterDate(const QDate &date);
+    void warnIfInvalid();
+    void editText(const QString &text);
+    void returnPressed();
+
+    VexoDateComboBox *const q;
+    QDate minimumDate;
+    QDate maximumDate;
+    // Made on the first drop-down: the picker inside is the most expensive part of the box and many
+    // boxes are never opened.
+    QPointer<VexoDatePickerPopup> dateMenu;
+    QMap<QDate, QString> dateMap;
+    QDate date = VexoDatesClock::currentDate();
+    VexoDateComboBox::Options options = VexoDateComboBox::EditDate | VexoDateComboBox::SelectDate
+        | VexoDateComboBox::DatePicker | VexoDateComboBox::DateKeywords;
+    QString minimumWarning;
+    QString maximumWarning;
+    bool warningShown = false;
+    bool edited = false;
+    QLocale::FormatType displayFormat = QLocale::ShortFormat;
+};
+
+QString VexoDateComboBoxPrivate::formatDate(const QDate &date) const
+{
+    const QLocale locale = q->locale();
+    return locale.toString(date, VexoDateFormat::fullYearFormat(locale, displayFormat));
+}
+
+namespace
+{
+// Day and month given with one digit where the pattern has two: users type "1.2." as often as "01.02.".
+QString relaxed(QString format)
+{
+    static const QRegularExpression twoDigitField(QStringLiteral("(?<![dM])(dd|MM)(?![dM])"));
+    QRegularExpressionMatchIterator it = twoDigitField.globalMatch(format);
+    int removed = 0;
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        format.remove(match.capturedStart() - removed, 1);
+        ++removed;
+    }
+    return format;
+}
+}
+
+// The locale's own format comes first so that a typed two-digit year keeps its century (1900 to
+// 1999) instead of being read as a year of the first century by the four-digit pattern.
+QDate VexoDateComboBoxPrivate::readText() const
+{
+    const QLocale locale = q->locale();
+    const QString text = q->currentText();
+    const QDate date = locale.toDate(text, relaxed(locale.dateFormat(displayFormat)));
+    if (date.isValid()) {
+        return date;
+    }
+    return locale.toDate(text, relaxed(VexoDateFormat::fullYearFormat(locale, displayFormat)));
+}
+
+bool VexoDateComboBoxPrivate::inRange(const QDate &date) const
+{
+    return date.isValid() && (!minimumDate.isValid() || date >= minimumDate)
+        && (!maximumDate.isValid() || date <= maximumDate);
+}
+
+VexoDatePickerPopup::Modes VexoDateComboBoxPrivate::menuModes() const
+{
+    VexoDatePickerPopup::Modes modes;
+    if (options & VexoDateComboBox::DatePicker) {
+        modes |= VexoDatePickerPopup::DatePickerEntry;
+    }
+    if (options & VexoDateComboBox::DateKeywords) {
+        modes |= VexoDatePickerPopup::WordEntries;
+    }
+    return modes;
+}
+
+VexoDatePickerPopup *VexoDateComboBoxPrivate::menu()
+{
+    if (!dateMenu) {
+        dateMenu = new VexoDatePickerPopup(menuModes(), date, q);
+        dateMenu->setDateRange(minimumDate, maximumDate);
+        dateMenu->setDateMap(dateMap);
+        QObject::connect(dateMenu, &VexoDatePickerPopup::dateChanged, q, [this](const QDate &date) {
+            if (inRange(date)) {
+                enterDate(date);
+            }
+        });
+    }
+    return dateMenu;
+}
+
+void VexoDateComboBoxPrivate::setRange(const QDate &minDate, const QDate &maxDate, const QString &minWarnMsg,
+                                       const QString &maxWarnMsg)
+{
+    if (minDate.isValid() && maxDate.isValid() && maxDate < minDate) {
+        return;
+    }
+    minimumDate = minDate;
+    maximumDate = maxDate;
+    if (dateMenu) {
+        dateMenu->setDateRange(minDate, maxDate);
+    }
+    minimumWarning = minWarnMsg;
+    maximumWarning = maxWarnMsg;
+}
+
+void VexoDateComboBoxPrivate::setUpWidget()
+{
+    {
+        const QSignalBlocker blocker(q);
+        q->clear();
+        q->lineEdit()->setReadOnly(!(options & VexoDateComboBox::EditDate));
+        q->setMaxVisibleItems(options & (VexoDateComboBox::SelectDate | VexoDateComboBox::DatePicker) ? 1 : 0);
+        q->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        q->addItem(formatDate(date));
+        q->setCurrentIndex(0);
+        q->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+    }
+    if (dateMenu) {
+        dateMenu->setModes(menuModes());
+    }
+}
+
+void VexoDateComboBoxPrivate::updateWidget()
+{
+    const QSignalBlocker blocker(q);
+    if (dateMenu) {
+        dateMenu->setDate(date);
+    }
+    const int cursor = q->lineEdit()->cursorPosition();
+    const QString text = formatDate(date);
+    q->setItemText(0, text);
+    q->lineEdit()->setText(text);
+    q->lineEdit()->setCursorPosition(cursor);
+}
+
+void VexoDateComboBoxPrivate::enterDate(const QDate &date)
+{
+    q->setDate(date);
+    {
+        const QSignalBlocker blocker(q);
+        // Text that does not read as a date stays for the user to mend.
+        const QString typed = q->currentText();
+        const bool keepTyped = !date.isValid();
+        q->clear();
+        q->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        q->addItem(formatDate(date));
+        q->setCurrentIndex(0);
+        q->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+        if (keepTyped) {
+            q->lineEdit()->setText(typed);
+        }
+    }
+    if (dateMenu) {
+        dateMenu->hide();
+    }
+    warnIfInvalid();
+    Q_EMIT q->dateEntered(date);
+}
+
+void VexoDateComboBoxPrivate::warnIfInvalid()
+{
+    if (warningShown || !(options & VexoDateComboBox::WarnOnInvalid)) {
+        return;
+    }
+    const QDate shown = readText();
+    if (inRange(shown)) {
+        return;
+    }
+    QString text;
+    if (!shown.isValid()) {
+        text = QCoreApplication::translate("VexoDateComboBox", "The date you entered is invalid", "@info");
+    } else if (minimumDate.isValid() && shown < minimumDate) {
+        text = minimumWarning.isEmpty()
+            ? QCoreApplication::translate("VexoDateComboBox", "Date cannot be earlier than %1", "@info")
+                  .arg(formatDate(minimumDate))
+            : QString(minimumWarning).replace(QLatin1String("%1"), formatDate(minimumDate));
+    } else {
+        text = maximumWarning.isEmpty()
+            ? QCoreApplication::translate("VexoDateComboBox", "Date cannot be later than %1", "@info")
+                  .arg(formatDate(maximumDate))
+            : QString(maximumWarning).replace(QLatin1String("%1"), formatDate(maximumDate));
+    }
+    warningShown = true;
+    VexoMessageBox::error(q, text, QString(), VexoMessageBox::SendNotification);
+}
+
+void VexoDateComboBoxPrivate::editText(const QString &)
+{
+    warningShown = false;
+    date = readText();
+    edited = true;
+    Q_EMIT q->dateEdited(date);
+}
+
+void VexoDateComboBoxPrivate::returnPressed()
+{
+    if (!edited) {
+        return;
+    }
+    enterDate(readText());
+    Q_EMIT q->dateChanged(readText());
+}
+
+/*!
+    An editable combo box for one date, shown in the locale's format with four-digit years. Its
+    drop-down is a VexoDatePickerPopup; Up and Down step a day, Page Up and Page Down a month, and so does
+    the wheel by days. The menu, the keys and the wheel keep to the range; typed dates are not limited,
+    they stay as typed and, with WarnOnInvalid, are reported once at Return or when the box loses focus.
+*/
+VexoDateComboBox::VexoDateComboBox(QWidget *parent)
+    : QComboBox(parent)
+    , d(std::make_unique<VexoDateComboBoxPrivate>(this))
+{
+    setEditable(true);
+    // Completing against the one entry, the date already shown, only gets in the way of typing another.
+    setCompleter(nullptr);
+    setMaxVisibleItems(1);
+    setInsertPolicy(QComboBox::NoInsert);
+    d->setUpWidget();
+    d->updateWidget();
+    connect(this, &QComboBox::editTextChanged, this, [this](const QString &text) {
+        d->editText(text);
+    });
+    connect(lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        d->returnPressed();
+    });
+}
+
+VexoDateComboBox::~VexoDateComboBox() = default;
+
+// What the text field holds, kept in step with every edit; invalid while the text is no date.
+QDate VexoDateComboBox::date() const
+{
+    return d->date;
+}
+
+bool VexoDateComboBox::isValid() const
+{
+    return d->inRange(d->date);
+}
+
+bool VexoDateComboBox::isNull() const
+{
+    return currentText().isEmpty();
+}
+
+VexoDateComboBox::Options VexoDateComboBox::options() const
+{
+    return d->options;
+}
+
+QLocale::FormatType VexoDateComboBox::displayFormat() const
+{
+    return d->displayFormat;
+}
+
+QDate VexoDateComboBox::minimumDate() const
+{
+    return d->minimumDate;
+}
+
+QDate VexoDateComboBox::maximumDate() const
+{
+    return d->maximumDate;
+}
+
+QMap<QDate, QString> VexoDateComboBox::dateMap() const
+{
+    return d->dateMap;
+}
+
+// Any date is accepted, also one outside the range or an invalid one (an empty field).
+void VexoDateComboBox::setDate(const QDate &date)
+{
+    if (date == d->date) {
+        return;
+    }
+    d->edited = false;
+    assignDate(date);
+    d->updateWidget();
+    Q_EMIT dateChanged(date);
+}
+
+void VexoDateComboBox::assignDate(const QDate &date)
+{
+    d->date = date;
+}
+
+void VexoDateComboBox::setOptions(Options options)
+{
+    if (options == d->options) {
+        return;
+    }
+    d->options = options;
+    d->setUpWidget();
+    d->updateWidget();
+}
+
+void VexoDateComboBox::setDisplayFormat(QLocale::FormatType format)
+{
+    if (format == d->displayFormat) {
+        return;
+    }
+    d->displayFormat = format;
+    d->setUpWidget();
+    d->updateWidget();
+}
+
+// Needs two valid dates, minDate not after maxDate; "%1" in a warning text becomes the bound. The
+// current date is neither changed nor checked.
+void VexoDateComboBox::setDateRange(const QDate &minDate, const QDate &maxDate, const QString &minWarnMsg,
+                                    const QString &maxWarnMsg)
+{
+    if (!minDate.isValid() || !maxDate.isValid()) {
+        return;
+    }
+    d->setRange(minDate, maxDate, minWarnMsg, maxWarnMsg);
+}
+
+void VexoDateComboBox::resetDateRange()
+{
+    d->setRange(QDate(), QDate(), QString(), QString());
+}
+
+void VexoDateComboBox::setMinimumDate(const QDate &minDate, const QString &minWarnMsg)
+{
+    if (!minDate.isValid()) {
+        return;
+    }
+    d->setRange(minDate, d->maximumDate, minWarnMsg, d->maximumWarning);
+}
+
+void VexoDateComboBox::resetMinimumDate()
+{
+    d->setRange(QDate(), d->maximumDate, QString(), d->maximumWarning);
+}
+
+void VexoDateComboBox::setMaximumDate(const QDate &maxDate, const QString &maxWarnMsg)
+{
+    if (!maxDate.isValid()) {
+        return;
+    }
+    d->setRange(d->minimumDate, maxDate, d->minimumWarning, maxWarnMsg);
+}
+
+void VexoDateComboBox::resetMaximumDate()
+{
+    d->setRange(d->minimumDate, QDate(), d->minimumWarning, QString());
+}
+
+// The menu's word entries; an empty map brings back the standard words.
+void VexoDateComboBox::setDateMap(QMap<QDate, QString> dateMap)
+{
+    d->dateMap = dateMap;
+    if (d->dateMenu) {
+        d->dateMenu->setDateMap(dateMap);
+    }
+}
+
+bool VexoDateComboBox::eventFilter(QObject *object, QEvent *event)
+{
+    return QComboBox::eventFilter(object, event);
+}
+
+// Opens the date menu below the box, or above it where the screen ends, never the item list.
+void VexoDateComboBox::showPopup()
+{
+    if (!isEditable() || !(d->options & SelectDate)) {
+        return;
+    }
+    VexoDatePickerPopup *menu = d->menu();
+    menu->setDate(d->date);
+
+    const QRect screenRect = screen()->geometry();
+    const auto place = [this, &screenRect](const QSize &size) {
+        QPoint pos = mapToGlobal(QPoint(0, 0));
+        // Right to left, the menu hangs from the box's right edge, where its reading starts.
+        if (isRightToLeft()) {
+            pos.rx() += width() - size.width();
+        }
+        if (pos.y() + height() + size.height() > screenRect.bottom()) {
+            pos.ry() -= size.height();
+        } else {
+            pos.ry() += height();
+        }
+        if (pos.x() + size.width() > screenRect.right()) {
+            pos.rx() = screenRect.right() - size.width();
+        }
+        return QPoint(qMax(pos.x(), screenRect.left()), qMax(pos.y(), screenRect.top()));
+    };
+    const QSize hint = menu->sizeHint();
+    menu->popup(place(hint));
+    // The menu fills itself only as it opens, so the first size hint may be that of an empty menu.
+    if (menu->size() != hint) {
+        menu->move(place(menu->size()));
+    }
+}
+
+void VexoDateComboBox::hidePopup()
+{
+    QComboBox::hidePopup();
+}
+
+void VexoDateComboBox::mousePressEvent(QMouseEvent *event)
+{
+    QComboBox::mousePressEvent(event);
+}
+
+void VexoDateComboBox::wheelEvent(QWheelEvent *event)
+{
+    const QDate date = d->date.addDays(event->angleDelta().y() < 0 ? -1 : 1);
+    if (d->inRange(date)) {
+        d->enterDate(date);
+    }
+    event->accept();
+}
+
+void VexoDateComboBox::keyPressEvent(QKeyEvent *event)
+{
+    QDate date;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        date = d->date.addDays(1);
+        break;
+    case Qt::Key_Down:
+        date = d->date.addDays(-1);
+        break;
+    case Qt::Key_PageUp:
+        date = d->date.addMonths(1);
+        break;
+    case Qt::Key_PageDown:
+        date = d->date.addMonths(-1);
+        break;
+    default:
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    if (d->inRange(date)) {
+        d->enterDate(date);
+    }
+}
+
+void VexoDateComboBox::focusInEvent(QFocusEvent *event)
+{
+    QComboBox::focusInEvent(event);
+}
+
+// The box's own menu, a message box or another window takes the focus only for a while; the field is
+// left, and the typed date committed and checked, when the focus moves on within the window.
+void VexoDateComboBox::focusOutEvent(QFocusEvent *event)
+{
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
+        d->warnIfInvalid();
+        if (d->edited) {
+            d->edited = false;
+            Q_EMIT dateChanged(d->date);
+        }
+    }
+    QComboBox::focusOutEvent(event);
+}
+
+void VexoDateComboBox::resizeEvent(QResizeEvent *event)
+{
+    QComboBox::resizeEvent(event);
+}
+
+// Text written in the old locale may read differently, or not at all, in the new one, so the text is
+// written afresh from the stored date.
+void VexoDateComboBox::changeEvent(QEvent *event)
+{
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange) {
+        d->setUpWidget();
+        d->updateWidget();
+    }
+}

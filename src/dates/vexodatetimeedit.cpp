@@ -1,0 +1,600 @@
+#include "vexodatetimeedit.h"
+
+#include "vexodatecombobox.h"
+#include "vexodatesclock_p.h"
+#include "vexomessagebox.h"
+#include "vexotimecombobox.h"
+#include "vexotimecombobox_p.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QScopedValueRollback>
+
+#include <optional>
+
+class VexoDateTimeEditPrivate
+{
+public:
+    explicit VexoDateTimeEditPrivate(VexoDateTimeEdit *owner)
+        : q(owner)
+        , calendarLocales{owner->locale()}
+    {
+    }
+    virtual ~VexoDateTimeEditPrivate() = default;
+
+    void buildLayout();
+    void setUpWidget();
+    void fillCalendarCombo();
+    void selectCalendar();
+    void fillTimeZoneCombo();
+    bool inRange(const QDateTime &dateTime) const;
+    bool holdsFocus(const QWidget *widget) const;
+    QTime showTime(const QTime &time);
+    void warnIfInvalid();
+    void calendarActivated(int index);
+    void timeZoneActivated(int index);
+
+    VexoDateTimeEdit *const q;
+    VexoDateTimeEdit::Options options = VexoDateTimeEdit::ShowDate | VexoDateTimeEdit::EditDate
+        | VexoDateTimeEdit::SelectDate | VexoDateTimeEdit::ShowTime | VexoDateTimeEdit::EditTime
+        | VexoDateTimeEdit::SelectTime | VexoDateTimeEdit::DatePicker | VexoDateTimeEdit::DateKeywords;
+    QDateTime dateTime = QDateTime(VexoDatesClock::currentDate(), QTime(0, 0));
+    QDateTime minimumDateTime;
+    QDateTime maximumDateTime;
+    QString minimumWarning;
+    QString maximumWarning;
+    QList<QLocale> calendarLocales;
+    // Making a zone object for each of the system's several hundred identifiers is slow, so the list is
+    // made when it is first asked for; the zone combo box needs only the identifiers.
+    mutable std::optional<QList<QTimeZone>> timeZones;
+    // The zone combo box is filled only when it is shown, and then only when the list has changed.
+    bool timeZoneComboStale = true;
+    bool warning = false;
+    QMetaObject::Connection focusWatch;
+
+    QHBoxLayout *layout = nullptr;
+    QComboBox *calendarCombo = nullptr;
+    VexoDateComboBox *dateCombo = nullptr;
+    VexoTimeComboBox *timeCombo = nullptr;
+    QComboBox *timeZoneCombo = nullptr;
+};
+
+void VexoDateTimeEditPrivate::buildLayout()
+{
+    if (q->objectName().isEmpty()) {
+        q->setObjectName(QStringLiteral("VexoDateTimeEdit"));
+    }
+    q->resize(450, 33);
+    layout = new QHBoxLayout(q);
+    layout->setObjectName(QStringLiteral("horizontalLayout"));
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    const auto add = [this](QWidget *child, const QString &name) {
+        child->setObjectName(name);
+        QSizePolicy policy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+        policy.setHeightForWidth(child->sizePolicy().hasHeightForWidth());
+        child->setSizePolicy(policy);
+        layout->addWidget(child);
+    };
+    calendarCombo = new QComboBox(q);
+    add(calendarCombo, QStringLiteral("m_calendarCombo"));
+    dateCombo = new VexoDateComboBox(q);
+    add(dateCombo, QStringLiteral("m_dateCombo"));
+    timeCombo = new VexoTimeComboBox(q);
+    add(timeCombo, QStringLiteral("m_timeCombo"));
+    timeZoneCombo = new QComboBox(q);
+    add(timeZoneCombo, QStringLiteral("m_timeZoneCombo"));
+    QMetaObject::connectSlotsByName(q);
+}
+
+void VexoDateTimeEditPrivate::setUpWidget()
+{
+    {
+        const QSignalBlocker blocker(dateCombo);
+        dateCombo->setVisible(options & VexoDateTimeEdit::ShowDate);
+        VexoDateComboBox::Options dateOptions;
+        dateOptions.setFlag(VexoDateComboBox::EditDate, options & VexoDateTimeEdit::EditDate);
+        dateOptions.setFlag(VexoDateComboBox::SelectDate, options & VexoDateTimeEdit::SelectDate);
+        dateOptions.setFlag(VexoDateComboBox::DatePicker, options & VexoDateTimeEdit::DatePicker);
+        dateOptions.setFlag(VexoDateComboBox::DateKeywords, options & VexoDateTimeEdit::DateKeywords);
+        dateCombo->setOptions(dateOptions);
+    }
+    {
+        const QSignalBlocker blocker(timeCombo);
+        timeCombo->setVisible(options & VexoDateTimeEdit::ShowTime);
+        VexoTimeComboBox::Options timeOptions;
+        timeOptions.setFlag(VexoTimeComboBox::EditTime, options & VexoDateTimeEdit::EditTime);
+        timeOptions.setFlag(VexoTimeComboBox::SelectTime, options & VexoDateTimeEdit::SelectTime);
+        timeOptions.setFlag(VexoTimeComboBox::ForceTime, options & VexoDateTimeEdit::ForceTime);
+        timeCombo->setOptions(timeOptions);
+    }
+    fillCalendarCombo();
+    calendarCombo->setVisible(options & VexoDateTimeEdit::ShowCalendar);
+    calendarCombo->setEnabled(options & VexoDateTimeEdit::SelectCalendar);
+    calendarCombo->setEditable(false);
+
+    if (options & VexoDateTimeEdit::ShowTimeZone) {
+        fillTimeZoneCombo();
+    }
+    timeZoneCombo->setVisible(options & VexoDateTimeEdit::ShowTimeZone);
+    timeZoneCombo->setEnabled(options & VexoDateTimeEdit::SelectTimeZone);
+    timeZoneCombo->setEditable(false);
+}
+
+void VexoDateTimeEditPrivate::fillCalendarCombo()
+{
+    const QSignalBlocker blocker(calendarCombo);
+    calendarCombo->clear();
+    for (const QLocale &locale : std::as_const(calendarLocales)) {
+        calendarCombo->addItem(locale.name(), QVariant::fromValue(locale));
+    }
+    selectCalendar();
+}
+
+void VexoDateTimeEditPrivate::selectCalendar()
+{
+    const QSignalBlocker blocker(calendarCombo);
+    const QLocale current = q->locale();
+    for (int i = 0; i < calendarCombo->count(); ++i) {
+        if (calendarCombo->itemData(i).value<QLocale>() == current) {
+            calendarCombo->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+void VexoDateTimeEditPrivate::fillTimeZoneCombo()
+{
+    if (!timeZoneComboStale) {
+        return;
+    }
+    timeZoneComboStale = false;
+    const QSignalBlocker blocker(timeZoneCombo);
+    timeZoneCombo->clear();
+    timeZoneCombo->addItem(
+        QCoreApplication::translate("VexoDateTimeEdit", "UTC", "@item:inlistbox UTC time zone"),
+        QByteArray("UTC"));
+    timeZoneCombo->addItem(
+        QCoreApplication::translate("VexoDateTimeEdit", "Floating", "@item:inlistbox No specific time zone"),
+        QByteArray());
+    QList<QByteArray> ids;
+    if (timeZones) {
+        for (const QTimeZone &zone : std::as_const(*timeZones)) {
+            ids.append(zone.id());
+        }
+    } else {
+        ids = QTimeZone::availableTimeZoneIds();
+    }
+    for (const QByteArray &id : std::as_const(ids)) {
+        timeZoneCombo->addItem(QString::fromUtf8(id), id);
+    }
+}
+
+// The time box may snap the time to its list; the editor keeps what the box shows.
+QTime VexoDateTimeEditPrivate::showTime(const QTime &time)
+{
+    {
+        const QSignalBlocker blocker(timeCombo);
+        timeCombo->setTime(time);
+    }
+    const QTime shown = VexoTimeComboBoxPrivate::storedTime(timeCombo);
+    return shown.isValid() ? shown : time;
+}
+
+bool VexoDateTimeEditPrivate::inRange(const QDateTime &value) const
+{
+    return value.isValid() && (!minimumDateTime.isValid() || value >= minimumDateTime)
+        && (!maximumDateTime.isValid() || value <= maximumDateTime);
+}
+
+// The editor's own children, and the pop-ups they open, which are windows of their own.
+bool VexoDateTimeEditPrivate::holdsFocus(const QWidget *widget) const
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w == q) {
+            return true;
+        }
+        if (w->isWindow() && w->windowType() != Qt::Popup) {
+            return false;
+        }
+    }
+    return false;
+}
+
+void VexoDateTimeEditPrivate::warnIfInvalid()
+{
+    if (warning || !(options & VexoDateTimeEdit::WarnOnInvalid) || inRange(dateTime)) {
+        return;
+    }
+    const QLocale locale = q->locale();
+    QString text;
+    if (!dateTime.isValid()) {
+        text = QCoreApplication::translate("VexoDateTimeEdit", "The entered date and time is invalid.", "@info");
+    } else if (minimumDateTime.isValid() && dateTime < minimumDateTime) {
+        text = minimumWarning.isEmpty()
+            ? QCoreApplication::translate("VexoDateTimeEdit",
+                                          "The entered date and time is before the minimum allowed date and time.",
+                                          "@info")
+            : QString(minimumWarning)
+                  .replace(QLatin1String("%1"), locale.toString(minimumDateTime, QLocale::LongFormat));
+    } else {
+        text = maximumWarning.isEmpty()
+            ? QCoreApplication::translate("VexoDateTimeEdit",
+                                          "The entered date and time is after the maximum allowed date and time.",
+                                          "@info")
+            : QString(maximumWarning)
+                  .replace(QLatin1String("%1"), locale.toString(maximumDateTime, QLocale::LongFormat));
+    }
+    // The message box takes the focus away from the editor as well; that must not warn again.
+    const QScopedValueRollback<bool> guard(warning, true);
+    VexoMessageBox::error(q, text, QString(), VexoMessageBox::SendNotification);
+}
+
+void VexoDateTimeEditPrivate::calendarActivated(int index)
+{
+    q->setLocale(calendarCombo->itemData(index).value<QLocale>());
+    Q_EMIT q->calendarEntered(q->locale());
+}
+
+void VexoDateTimeEditPrivate::timeZoneActivated(int index)
+{
+    const QByteArray id = timeZoneCombo->itemData(index).toByteArray();
+    // "Floating" carries no identifier; an invalid zone leaves the date-time as it is.
+    q->setTimeZone(id.isEmpty() ? QTimeZone() : QTimeZone(id));
+    Q_EMIT q->dateTimeEntered(dateTime);
+    Q_EMIT q->timeZoneEntered(dateTime.timeZone());
+}
+
+/*!
+    A row of a calendar (locale) combo box, a VexoDateComboBox, a VexoTimeComboBox and a time-zone
+    combo box around one QDateTime, today at midnight in local time at first. Edits committed in the
+    date and time boxes update the date-time; the range is the editor's own and is not passed on to the
+    children. With WarnOnInvalid, an invalid or out-of-range date-time is reported each time the focus
+    leaves the editor as a whole.
+*/
+VexoDateTimeEdit::VexoDateTimeEdit(QWidget *parent)
+    : QWidget(parent)
+    , d(std::make_unique<VexoDateTimeEditPrivate>(this))
+{
+    d->buildLayout();
+    d->calendarCombo->installEventFilter(this);
+    d->dateCombo->installEventFilter(this);
+    d->timeCombo->installEventFilter(this);
+    d->timeZoneCombo->installEventFilter(this);
+    d->setUpWidget();
+    assignDateTime(d->dateTime);
+
+    connect(d->dateCombo, &VexoDateComboBox::dateChanged, this, &VexoDateTimeEdit::setDate);
+    connect(d->timeCombo, &VexoTimeComboBox::timeChanged, this, &VexoDateTimeEdit::setTime);
+    connect(d->calendarCombo, &QComboBox::activated, this, [this](int index) {
+        d->calendarActivated(index);
+    });
+    connect(d->timeZoneCombo, &QComboBox::activated, this, [this](int index) {
+        d->timeZoneActivated(index);
+    });
+    // The children hold the focus, so the editor itself never sees it leave; the application does.
+    d->focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        if (now && d->holdsFocus(old) && !d->holdsFocus(now)) {
+            d->warnIfInvalid();
+        }
+    });
+}
+
+// The children still move the focus while they are being deleted, after the private record is gone.
+VexoDateTimeEdit::~VexoDateTimeEdit()
+{
+    disconnect(d->focusWatch);
+}
+
+QDateTime VexoDateTimeEdit::dateTime() const
+{
+    return d->dateTime;
+}
+
+QDate VexoDateTimeEdit::date() const
+{
+    return d->dateTime.date();
+}
+
+QTime VexoDateTimeEdit::time() const
+{
+    return d->dateTime.time();
+}
+
+QTimeZone VexoDateTimeEdit::timeZone() const
+{
+    return d->dateTime.timeZone();
+}
+
+bool VexoDateTimeEdit::isValid() const
+{
+    return d->inRange(d->dateTime);
+}
+
+bool VexoDateTimeEdit::isNull() const
+{
+    return d->dateCombo->isNull() && d->timeCombo->isNull();
+}
+
+bool VexoDateTimeEdit::isNullDate() const
+{
+    return d->dateCombo->isNull();
+}
+
+bool VexoDateTimeEdit::isNullTime() const
+{
+    return d->timeCombo->isNull();
+}
+
+bool VexoDateTimeEdit::isValidDate() const
+{
+    return d->dateCombo->isValid();
+}
+
+bool VexoDateTimeEdit::isValidTime() const
+{
+    return d->timeCombo->isValid();
+}
+
+VexoDateTimeEdit::Options VexoDateTimeEdit::options() const
+{
+    return d->options;
+}
+
+QDateTime VexoDateTimeEdit::minimumDateTime() const
+{
+    return d->minimumDateTime;
+}
+
+QDateTime VexoDateTimeEdit::maximumDateTime() const
+{
+    return d->maximumDateTime;
+}
+
+QList<QLocale> VexoDateTimeEdit::calendarLocalesList() const
+{
+    return d->calendarLocales;
+}
+
+QLocale::FormatType VexoDateTimeEdit::dateDisplayFormat() const
+{
+    return d->dateCombo->displayFormat();
+}
+
+QMap<QDate, QString> VexoDateTimeEdit::dateMap() const
+{
+    return d->dateCombo->dateMap();
+}
+
+QLocale::FormatType VexoDateTimeEdit::timeDisplayFormat() const
+{
+    return d->timeCombo->displayFormat();
+}
+
+int VexoDateTimeEdit::timeListInterval() const
+{
+    return d->timeCombo->timeListInterval();
+}
+
+QList<QTime> VexoDateTimeEdit::timeList() const
+{
+    return d->timeCombo->timeList();
+}
+
+// Every zone of the system unless the application chose its own list.
+QList<QTimeZone> VexoDateTimeEdit::timeZones() const
+{
+    if (!d->timeZones) {
+        QList<QTimeZone> zones;
+        const QList<QByteArray> ids = QTimeZone::availableTimeZoneIds();
+        zones.reserve(ids.size());
+        for (const QByteArray &id : ids) {
+            zones.append(QTimeZone(id));
+        }
+        d->timeZones = zones;
+    }
+    return *d->timeZones;
+}
+
+void VexoDateTimeEdit::setOptions(Options options)
+{
+    if (options == d->options) {
+        return;
+    }
+    d->options = options;
+    d->setUpWidget();
+}
+
+void VexoDateTimeEdit::setDateTime(const QDateTime &dateTime)
+{
+    if (dateTime == d->dateTime) {
+        return;
+    }
+    assignDateTime(dateTime);
+    Q_EMIT dateTimeChanged(d->dateTime);
+    Q_EMIT dateChanged(d->dateTime.date());
+    Q_EMIT timeChanged(d->dateTime.time());
+}
+
+void VexoDateTimeEdit::setDate(const QDate &date)
+{
+    if (date == d->dateTime.date()) {
+        return;
+    }
+    assignDate(date);
+    Q_EMIT dateTimeChanged(d->dateTime);
+    Q_EMIT dateChanged(d->dateTime.date());
+}
+
+void VexoDateTimeEdit::setTime(const QTime &time)
+{
+    const QTime before = d->dateTime.time();
+    if (time == before) {
+        return;
+    }
+    assignTime(time);
+    // A time snapped back to the one already held is no change.
+    if (d->dateTime.time() == before) {
+        return;
+    }
+    Q_EMIT dateTimeChanged(d->dateTime);
+    Q_EMIT timeChanged(d->dateTime.time());
+}
+
+// Invalid zones and the zone already held are ignored.
+void VexoDateTimeEdit::setTimeZone(const QTimeZone &zone)
+{
+    if (!zone.isValid() || zone == d->dateTime.timeZone()) {
+        return;
+    }
+    assignTimeZone(zone);
+    Q_EMIT dateTimeChanged(d->dateTime);
+    Q_EMIT timeZoneChanged(d->dateTime.timeZone());
+}
+
+// Stored only when both bounds are valid and minDateTime is not after maxDateTime; "%1" in a warning
+// text becomes the bound in the locale's long format.
+void VexoDateTimeEdit::setDateTimeRange(const QDateTime &minDateTime, const QDateTime &maxDateTime,
+                                        const QString &minWarnMsg, const QString &maxWarnMsg)
+{
+    if (!minDateTime.isValid() || !maxDateTime.isValid() || minDateTime > maxDateTime) {
+        return;
+    }
+    d->minimumDateTime = minDateTime;
+    d->maximumDateTime = maxDateTime;
+    d->minimumWarning = minWarnMsg;
+    d->maximumWarning = maxWarnMsg;
+}
+
+void VexoDateTimeEdit::resetDateTimeRange()
+{
+    d->minimumDateTime = QDateTime();
+    d->maximumDateTime = QDateTime();
+    d->minimumWarning.clear();
+    d->maximumWarning.clear();
+}
+
+// Needs a valid maximum already set, as setDateTimeRange() needs both bounds.
+void VexoDateTimeEdit::setMinimumDateTime(const QDateTime &minDateTime, const QString &minWarnMsg)
+{
+    setDateTimeRange(minDateTime, d->maximumDateTime, minWarnMsg, d->maximumWarning);
+}
+
+void VexoDateTimeEdit::resetMinimumDateTime()
+{
+    d->minimumDateTime = QDateTime();
+}
+
+// Needs a valid minimum already set, as setDateTimeRange() needs both bounds.
+void VexoDateTimeEdit::setMaximumDateTime(const QDateTime &maxDateTime, const QString &maxWarnMsg)
+{
+    setDateTimeRange(d->minimumDateTime, maxDateTime, d->minimumWarning, maxWarnMsg);
+}
+
+void VexoDateTimeEdit::resetMaximumDateTime()
+{
+    d->maximumDateTime = QDateTime();
+}
+
+void VexoDateTimeEdit::setDateDisplayFormat(QLocale::FormatType format)
+{
+    d->dateCombo->setDisplayFormat(format);
+}
+
+// The calendar combo box offers the new list from the next change of the options on.
+void VexoDateTimeEdit::setCalendarLocalesList(const QList<QLocale> &calendarLocales)
+{
+    if (calendarLocales == d->calendarLocales) {
+        return;
+    }
+    d->calendarLocales = calendarLocales;
+    d->selectCalendar();
+}
+
+void VexoDateTimeEdit::setDateMap(QMap<QDate, QString> dateMap)
+{
+    d->dateCombo->setDateMap(dateMap);
+}
+
+void VexoDateTimeEdit::setTimeDisplayFormat(QLocale::FormatType format)
+{
+    d->timeCombo->setDisplayFormat(format);
+}
+
+void VexoDateTimeEdit::setTimeListInterval(int minutes)
+{
+    d->timeCombo->setTimeListInterval(minutes);
+}
+
+void VexoDateTimeEdit::setTimeList(QList<QTime> timeList, const QString &minWarnMsg, const QString &maxWarnMsg)
+{
+    d->timeCombo->setTimeList(timeList, minWarnMsg, maxWarnMsg);
+}
+
+// The zone combo box offers the new list from the next change of the options on.
+void VexoDateTimeEdit::setTimeZones(const QList<QTimeZone> &zones)
+{
+    if (d->timeZones && zones == *d->timeZones) {
+        return;
+    }
+    d->timeZones = zones;
+    d->timeZoneComboStale = true;
+}
+
+bool VexoDateTimeEdit::eventFilter(QObject *object, QEvent *event)
+{
+    return QWidget::eventFilter(object, event);
+}
+
+void VexoDateTimeEdit::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+}
+
+void VexoDateTimeEdit::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+}
+
+void VexoDateTimeEdit::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+}
+
+// A locale inherited from the parent is a calendar choice as well; the calendar box follows it.
+void VexoDateTimeEdit::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange) {
+        d->selectCalendar();
+    }
+}
+
+void VexoDateTimeEdit::assignDateTime(const QDateTime &dateTime)
+{
+    d->dateTime = dateTime;
+    {
+        const QSignalBlocker blocker(d->dateCombo);
+        d->dateCombo->setDate(dateTime.date());
+    }
+    d->dateTime.setTime(d->showTime(dateTime.time()));
+}
+
+void VexoDateTimeEdit::assignDate(const QDate &date)
+{
+    d->dateTime.setDate(date);
+    const QSignalBlocker blocker(d->dateCombo);
+    d->dateCombo->setDate(date);
+}
+
+void VexoDateTimeEdit::assignTime(const QTime &time)
+{
+    d->dateTime.setTime(d->showTime(time));
+}
+
+void VexoDateTimeEdit::assignTimeZone(const QTimeZone &zone)
+{
+    d->dateTime.setTimeZone(zone);
+}

@@ -1,0 +1,545 @@
+#include "vexotimecombobox.h"
+#include "vexotimecombobox_p.h"
+
+#include "vexomessagebox.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStandardItemModel>
+
+#include <algorithm>
+
+QString VexoTimeComboBoxPrivate::formatTime(const QTime &time) const
+{
+    return q->locale().toString(time, displayFormat);
+}
+
+QTime VexoTimeComboBoxPrivate::readText() const
+{
+    if (!edited) {
+        return time;
+    }
+    return q->locale().toTime(q->currentText(), displayFormat);
+}
+
+bool VexoTimeComboBoxPrivate::inRange(const QTime &time) const
+{
+    return time.isValid() && minimumTime <= time && time <= maximumTime;
+}
+
+// The closer of the two list entries around time, the earlier one on a tie.
+QTime VexoTimeComboBoxPrivate::nearestListTime(const QTime &time) const
+{
+    const QList<QTime> times = q->timeList();
+    if (times.isEmpty() || !time.isValid()) {
+        return time;
+    }
+    QTime before;
+    for (const QTime &entry : times) {
+        if (entry >= time) {
+            if (!before.isValid()) {
+                return entry;
+            }
+            return before.msecsTo(time) <= time.msecsTo(entry) ? before : entry;
+        }
+        before = entry;
+    }
+    return times.last();
+}
+
+// The mask follows the shape of the locale's own rendering, so digits, separators and the day-period
+// text keep their places whatever the locale writes.
+void VexoTimeComboBoxPrivate::buildInputMask()
+{
+    const QLocale locale = q->locale();
+    const QString format = locale.timeFormat(displayFormat);
+    QString example = locale.toString(QTime(12, 34, 56, 789), displayFormat);
+    example.replace(locale.toString(12), QLatin1String("09"));
+    example.replace(locale.toString(34), QLatin1String("99"));
+    example.replace(locale.toString(56), QLatin1String("99"));
+    example.replace(locale.toString(789), QLatin1String("900"));
+
+    const int periodPos = format.indexOf(QLatin1String("ap"), 0, Qt::CaseInsensitive);
+    if (periodPos >= 0) {
+        const bool upper = format.at(periodPos).isUpper();
+        const QString am = upper ? locale.amText().toUpper() : locale.amText().toLower();
+        const QString pm = upper ? locale.pmText().toUpper() : locale.pmText().toLower();
+        example.replace(pm, QString(qMax(am.size(), pm.size()), QLatin1Char('x')));
+    }
+
+    QString mask;
+    nullText.clear();
+    for (const QChar c : std::as_const(example)) {
+        if (c == QLatin1Char('0') || c == QLatin1Char('9') || c == QLatin1Char('x')) {
+            mask += c;
+        } else {
+            mask += QLatin1Char('\\');
+            mask += c;
+            nullText += c;
+        }
+    }
+    q->lineEdit()->setInputMask(mask);
+}
+
+// A one-digit hour fills the first of the two places the mask keeps for it, which would show the
+// blank after the digit ("9 :05"); padding the hour in front keeps the digits together.
+QString VexoTimeComboBoxPrivate::fitToMask(const QString &text) const
+{
+    const QString mask = q->lineEdit()->inputMask();
+    QString fitted;
+    int pos = 0;
+    for (int i = 0; i < mask.size(); ++i) {
+        const QChar m = mask.at(i);
+        if (m == QLatin1Char('\\') && i + 1 < mask.size()) {
+            ++i;
+            if (pos < text.size() && text.at(pos) == mask.at(i)) {
+                fitted += text.at(pos++);
+            }
+            continue;
+        }
+        if (m == QLatin1Char('0') || m == QLatin1Char('9')) {
+            int places = 0;
+            while (i + places < mask.size()
+                   && (mask.at(i + places) == QLatin1Char('0') || mask.at(i + places) == QLatin1Char('9'))) {
+                ++places;
+            }
+            int digits = 0;
+            while (digits < places && pos + digits < text.size() && text.at(pos + digits).isDigit()) {
+                ++digits;
+            }
+            fitted += QString(places - digits, QLatin1Char(' ')) + text.mid(pos, digits);
+            pos += digits;
+            i += places - 1;
+            continue;
+        }
+        if (pos < text.size()) {
+            fitted += text.at(pos++);
+        }
+    }
+    return fitted + text.mid(pos);
+}
+
+void VexoTimeComboBoxPrivate::setUpWidget()
+{
+    const QSignalBlocker blocker(q);
+    q->clear();
+    buildInputMask();
+    q->lineEdit()->setReadOnly(!(options & VexoTimeComboBox::EditTime));
+    q->setMaxVisibleItems(options & VexoTimeComboBox::SelectTime ? 10 : 0);
+
+    // Collected first and inserted at once: the box measures all its items again after each
+    // insertion, which item by item would make a long list quadratic.
+    QList<QTime> times;
+    const auto addTime = [&times](const QTime &time) {
+        times.append(time);
+    };
+    if (!timeList.isEmpty()) {
+        for (const QTime &time : std::as_const(timeList)) {
+            if (inRange(time)) {
+                addTime(time);
+            }
+        }
+    } else {
+        const int step = timeListInterval * 60;
+        addTime(minimumTime);
+        // Each step must land later on the same day: a step past midnight wraps to a smaller time and
+        // ends the list instead of starting it over.
+        QTime t(minimumTime.hour(), 0, 0, 0);
+        bool wrapped = false;
+        while (t <= minimumTime) {
+            const QTime next = t.addSecs(step);
+            if (next <= t) {
+                wrapped = true;
+                break;
+            }
+            t = next;
+        }
+        while (!wrapped && t.isValid() && t < maximumTime) {
+            addTime(t);
+            const QTime next = t.addSecs(step);
+            if (next <= t) {
+                break;
+            }
+            t = next;
+        }
+        addTime(maximumTime);
+    }
+    auto *model = qobject_cast<QStandardItemModel *>(q->model());
+    if (!model) {
+        for (const QTime &time : std::as_const(times)) {
+            q->addItem(formatTime(time), time);
+        }
+        return;
+    }
+    QList<QStandardItem *> items;
+    items.reserve(times.size());
+    for (const QTime &time : std::as_const(times)) {
+        auto *item = new QStandardItem(formatTime(time));
+        item->setData(time, Qt::UserRole);
+        items.append(item);
+    }
+    model->invisibleRootItem()->appendRows(items);
+}
+
+void VexoTimeComboBoxPrivate::updateWidget()
+{
+    const QSignalBlocker blocker(q);
+    const int cursor = q->lineEdit()->cursorPosition();
+    int index = 0;
+    if (time.isValid() && time >= minimumTime) {
+        const int last = q->count() - 1;
+        index = last;
+        if (time <= maximumTime) {
+            for (int i = 0; i < last; ++i) {
+                if (q->itemData(i).toTime() >= time) {
+                    index = i;
+                    break;
+                }
+            }
+        }
+    }
+    q->setCurrentIndex(index);
+    q->lineEdit()->setText(time.isValid() ? fitToMask(formatTime(time)) : QString());
+    q->lineEdit()->setCursorPosition(cursor);
+    edited = false;
+}
+
+void VexoTimeComboBoxPrivate::enterTime(const QTime &time)
+{
+    q->setTime(time);
+    // Choosing the entry already held changes no time, but the text the list wrote must not count as
+    // typed: read back, it would lose the seconds.
+    if (edited) {
+        updateWidget();
+    }
+    warnIfInvalid();
+    Q_EMIT q->timeEntered(this->time);
+}
+
+void VexoTimeComboBoxPrivate::warnIfInvalid()
+{
+    const QTime shown = readText();
+    if (warningShown || !(options & VexoTimeComboBox::WarnOnInvalid) || inRange(shown)) {
+        return;
+    }
+    QString text;
+    if (!shown.isValid()) {
+        text = QCoreApplication::translate("VexoTimeComboBox", "The time you entered is invalid", "@info");
+    } else if (shown < minimumTime) {
+        text = minimumWarning.isEmpty()
+            ? QCoreApplication::translate("VexoTimeComboBox", "Time cannot be earlier than %1", "@info")
+                  .arg(formatTime(minimumTime))
+            : QString(minimumWarning).replace(QLatin1String("%1"), formatTime(minimumTime));
+    } else {
+        text = maximumWarning.isEmpty()
+            ? QCoreApplication::translate("VexoTimeComboBox", "Time cannot be later than %1", "@info")
+                  .arg(formatTime(maximumTime))
+            : QString(maximumWarning).replace(QLatin1String("%1"), formatTime(maximumTime));
+    }
+    warningShown = true;
+    VexoMessageBox::error(q, text, QString(), VexoMessageBox::SendNotification);
+}
+
+void VexoTimeComboBoxPrivate::editText(const QString &text)
+{
+    warningShown = false;
+    edited = true;
+    Q_EMIT q->timeEdited(q->locale().toTime(text, displayFormat));
+}
+
+/*!
+    An editable combo box for a time of day. The text field carries an input mask shaped after the
+    locale's time format; the list holds times at a fixed interval between the minimum and the maximum
+    (00:00 to 23:59:59.999, every 15 minutes, by default) or the application's own list. A typed time is
+    committed through setTime() when the field loses the focus; the range is enforced only for the list
+    and the keys, a typed time outside it stays and, with WarnOnInvalid, is reported once.
+*/
+VexoTimeComboBox::VexoTimeComboBox(QWidget *parent)
+    : QComboBox(parent)
+    , d(std::make_unique<VexoTimeComboBoxPrivate>(this))
+{
+    setEditable(true);
+    // Completing against the list fights the input mask while the user types a time.
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    d->setUpWidget();
+    d->updateWidget();
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        d->enterTime(itemData(index).toTime());
+    });
+    connect(this, &QComboBox::editTextChanged, this, [this](const QString &text) {
+        d->editText(text);
+    });
+}
+
+VexoTimeComboBox::~VexoTimeComboBox() = default;
+
+// The typed time while the field is being edited, else the stored one; invalid while incomplete.
+QTime VexoTimeComboBox::time() const
+{
+    return d->readText();
+}
+
+bool VexoTimeComboBox::isValid() const
+{
+    return d->inRange(d->readText());
+}
+
+bool VexoTimeComboBox::isNull() const
+{
+    return currentText() == d->nullText;
+}
+
+VexoTimeComboBox::Options VexoTimeComboBox::options() const
+{
+    return d->options;
+}
+
+QLocale::FormatType VexoTimeComboBox::displayFormat() const
+{
+    return d->displayFormat;
+}
+
+QTime VexoTimeComboBox::minimumTime() const
+{
+    return d->minimumTime;
+}
+
+QTime VexoTimeComboBox::maximumTime() const
+{
+    return d->maximumTime;
+}
+
+// Refused, silently, unless both times are valid and minTime is not after maxTime.
+void VexoTimeComboBox::setTimeRange(const QTime &minTime, const QTime &maxTime, const QString &minWarnMsg,
+                                    const QString &maxWarnMsg)
+{
+    if (!minTime.isValid() || !maxTime.isValid() || minTime > maxTime) {
+        return;
+    }
+    if (minTime == d->minimumTime && maxTime == d->maximumTime && minWarnMsg == d->minimumWarning
+        && maxWarnMsg == d->maximumWarning) {
+        return;
+    }
+    d->minimumTime = minTime;
+    d->maximumTime = maxTime;
+    d->minimumWarning = minWarnMsg;
+    d->maximumWarning = maxWarnMsg;
+    d->setUpWidget();
+    d->updateWidget();
+}
+
+void VexoTimeComboBox::resetTimeRange()
+{
+    setTimeRange(VexoTimeComboBoxPrivate::startOfDay, VexoTimeComboBoxPrivate::endOfDay);
+}
+
+void VexoTimeComboBox::resetMinimumTime()
+{
+    setTimeRange(VexoTimeComboBoxPrivate::startOfDay, d->maximumTime, QString(), d->maximumWarning);
+}
+
+void VexoTimeComboBox::resetMaximumTime()
+{
+    setTimeRange(d->minimumTime, VexoTimeComboBoxPrivate::endOfDay, d->minimumWarning, QString());
+}
+
+int VexoTimeComboBox::timeListInterval() const
+{
+    return d->timeListInterval;
+}
+
+QList<QTime> VexoTimeComboBox::timeList() const
+{
+    QList<QTime> times;
+    times.reserve(count());
+    for (int i = 0; i < count(); ++i) {
+        times.append(itemData(i).toTime());
+    }
+    return times;
+}
+
+// No range test; with ForceTime the time is snapped to the nearest list entry first.
+void VexoTimeComboBox::setTime(const QTime &time)
+{
+    if (time == d->time) {
+        return;
+    }
+    const QTime newTime = d->options & ForceTime ? d->nearestListTime(time) : time;
+    if (newTime == d->time) {
+        // The snapped value may be the one already stored; the field still has to drop what was typed.
+        d->updateWidget();
+        return;
+    }
+    assignTime(newTime);
+    d->updateWidget();
+    Q_EMIT timeChanged(d->time);
+}
+
+void VexoTimeComboBox::assignTime(const QTime &time)
+{
+    d->time = time;
+}
+
+void VexoTimeComboBox::setOptions(Options options)
+{
+    if (options == d->options) {
+        return;
+    }
+    d->options = options;
+    d->setUpWidget();
+    d->updateWidget();
+}
+
+void VexoTimeComboBox::setDisplayFormat(QLocale::FormatType format)
+{
+    if (format == d->displayFormat) {
+        return;
+    }
+    d->displayFormat = format;
+    d->setUpWidget();
+    d->updateWidget();
+}
+
+void VexoTimeComboBox::setMinimumTime(const QTime &minTime, const QString &minWarnMsg)
+{
+    setTimeRange(minTime, d->maximumTime, minWarnMsg, d->maximumWarning);
+}
+
+void VexoTimeComboBox::setMaximumTime(const QTime &maxTime, const QString &maxWarnMsg)
+{
+    setTimeRange(d->minimumTime, maxTime, d->minimumWarning, maxWarnMsg);
+}
+
+// Taken only when it divides the range, counted in whole minutes, without remainder; it then replaces
+// an application list.
+void VexoTimeComboBox::setTimeListInterval(int minutes)
+{
+    if (minutes == d->timeListInterval || minutes <= 0) {
+        return;
+    }
+    const int low = d->minimumTime.hour() * 60 + d->minimumTime.minute();
+    int high = d->maximumTime.hour() * 60 + d->maximumTime.minute();
+    if (d->minimumTime.minute() == 0 && d->maximumTime.minute() == 59) {
+        ++high;
+    }
+    if ((high - low) % minutes != 0) {
+        return;
+    }
+    d->timeListInterval = minutes;
+    d->timeList.clear();
+    d->setUpWidget();
+    d->updateWidget();
+}
+
+// The list's valid times, sorted and without duplicates, replace the generated list, and its first and
+// last entries become the range; a list without valid times returns to the generated list.
+void VexoTimeComboBox::setTimeList(QList<QTime> timeList, const QString &minWarnMsg, const QString &maxWarnMsg)
+{
+    if (timeList == d->timeList) {
+        return;
+    }
+    timeList.removeIf([](const QTime &time) {
+        return !time.isValid();
+    });
+    std::sort(timeList.begin(), timeList.end());
+    timeList.erase(std::unique(timeList.begin(), timeList.end()), timeList.end());
+    d->timeList = timeList;
+    if (!timeList.isEmpty()) {
+        setTimeRange(timeList.first(), timeList.last(), minWarnMsg, maxWarnMsg);
+    }
+    // The range may be unchanged while the entries between its ends are not.
+    d->setUpWidget();
+    d->updateWidget();
+}
+
+bool VexoTimeComboBox::eventFilter(QObject *object, QEvent *event)
+{
+    return QComboBox::eventFilter(object, event);
+}
+
+void VexoTimeComboBox::showPopup()
+{
+    if (d->options & SelectTime) {
+        QComboBox::showPopup();
+    }
+}
+
+void VexoTimeComboBox::hidePopup()
+{
+    QComboBox::hidePopup();
+}
+
+void VexoTimeComboBox::mousePressEvent(QMouseEvent *event)
+{
+    QComboBox::mousePressEvent(event);
+}
+
+void VexoTimeComboBox::wheelEvent(QWheelEvent *event)
+{
+    QComboBox::wheelEvent(event);
+}
+
+void VexoTimeComboBox::keyPressEvent(QKeyEvent *event)
+{
+    int seconds = 0;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        seconds = 60;
+        break;
+    case Qt::Key_Down:
+        seconds = -60;
+        break;
+    case Qt::Key_PageUp:
+        seconds = 3600;
+        break;
+    case Qt::Key_PageDown:
+        seconds = -3600;
+        break;
+    default:
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    const QTime time = d->time.addSecs(seconds);
+    if (d->inRange(time)) {
+        d->enterTime(time);
+    }
+}
+
+void VexoTimeComboBox::focusInEvent(QFocusEvent *event)
+{
+    QComboBox::focusInEvent(event);
+}
+
+// The box's own list, a message box or another window takes the focus only for a while; the field is
+// left, and the typed time committed and checked, when the focus moves on within the window.
+void VexoTimeComboBox::focusOutEvent(QFocusEvent *event)
+{
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
+        // Text that does not read as a time stays in the field for the user to mend.
+        const QTime typed = d->readText();
+        if (d->edited && typed.isValid()) {
+            setTime(typed);
+        }
+        d->warnIfInvalid();
+    }
+    QComboBox::focusOutEvent(event);
+}
+
+void VexoTimeComboBox::resizeEvent(QResizeEvent *event)
+{
+    QComboBox::resizeEvent(event);
+}
+
+// The mask, the list and the text are all written in the locale, so a new locale rebuilds them from
+// the stored time rather than re-reading text written in the old one.
+void VexoTimeComboBox::changeEvent(QEvent *event)
+{
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange) {
+        d->setUpWidget();
+        d->updateWidget();
+    }
+}

@@ -1,0 +1,55 @@
+#ifndef VEXOTIMECOMBOBOX_P_H
+#define VEXOTIMECOMBOBOX_P_H
+
+#include "vexotimecombobox.h"
+
+#include <QString>
+
+class VexoTimeComboBoxPrivate
+{
+public:
+    explicit VexoTimeComboBoxPrivate(VexoTimeComboBox *owner)
+        : q(owner)
+    {
+    }
+    virtual ~VexoTimeComboBoxPrivate() = default;
+
+    // The committed time, without the text being typed over it.
+    static QTime storedTime(const VexoTimeComboBox *box)
+    {
+        return box->d->time;
+    }
+
+    static inline const QTime startOfDay{0, 0, 0, 0};
+    static inline const QTime endOfDay{23, 59, 59, 999};
+
+    QString formatTime(const QTime &time) const;
+    QTime readText() const;
+    bool inRange(const QTime &time) const;
+    QTime nearestListTime(const QTime &time) const;
+    void buildInputMask();
+    QString fitToMask(const QString &text) const;
+    void setUpWidget();
+    void updateWidget();
+    void enterTime(const QTime &time);
+    void warnIfInvalid();
+    void editText(const QString &text);
+
+    VexoTimeComboBox *const q;
+    QTime time = startOfDay;
+    VexoTimeComboBox::Options options = VexoTimeComboBox::EditTime | VexoTimeComboBox::SelectTime;
+    QTime minimumTime = startOfDay;
+    QTime maximumTime = endOfDay;
+    QString minimumWarning;
+    QString maximumWarning;
+    QString nullText;
+    bool warningShown = false;
+    // Typed text not yet committed. Until the user types, the stored time is the truth: reading the
+    // shown text back would drop the seconds that a short format hides.
+    bool edited = false;
+    QLocale::FormatType displayFormat = QLocale::ShortFormat;
+    int timeListInterval = 15;
+    QList<QTime> timeList;
+};
+
+#endif
