@@ -528,6 +528,24 @@
     </message>
 </context>
 <context>
+    <name>VexoDateComboBox</name>
+    <message>
+        <source>The date you entered is invalid</source>
+        <comment>@info</comment>
+        <translation>Das eingegebene Datum ist ungültig</translation>
+    </message>
+    <message>
+        <source>Date cannot be earlier than %1</source>
+        <comment>@info</comment>
+        <translation>Das Datum darf nicht vor dem %1 liegen</translation>
+    </message>
+    <message>
+        <source>Date cannot be later than %1</source>
+        <comment>@info</comment>
+        <translation>Das Datum darf nicht nach dem %1 liegen</translation>
+    </message>
+</context>
+<context>
     <name>VexoDatePicker</name>
     <message>
         <source>Week %1</source>
@@ -630,6 +648,34 @@
         <source>No Date</source>
         <comment>@option do not specify a date</comment>
         <translation>Kein Datum</translation>
+    </message>
+</context>
+<context>
+    <name>VexoDateTimeEdit</name>
+    <message>
+        <source>UTC</source>
+        <comment>@item:inlistbox UTC time zone</comment>
+        <translation>UTC</translation>
+    </message>
+    <message>
+        <source>Floating</source>
+        <comment>@item:inlistbox No specific time zone</comment>
+        <translation>Ohne Zeitzone</translation>
+    </message>
+    <message>
+        <source>The entered date and time is invalid.</source>
+        <comment>@info</comment>
+        <translation>Das eingegebene Datum mit Uhrzeit ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The entered date and time is before the minimum allowed date and time.</source>
+        <comment>@info</comment>
+        <translation>Das eingegebene Datum mit Uhrzeit liegt vor dem frühesten erlaubten Zeitpunkt.</translation>
+    </message>
+    <message>
+        <source>The entered date and time is after the maximum allowed date and time.</source>
+        <comment>@info</comment>
+        <translation>Das eingegebene Datum mit Uhrzeit liegt nach dem spätesten erlaubten Zeitpunkt.</translation>
     </message>
 </context>
 <context>
@@ -1070,52 +1116,6 @@ So können Sie verschiedene Einstellungen ausprobieren.</translation>
     <message>
         <source>Go forward one step</source>
         <translation>Einen Schritt vorwärts</translation>
-    </message>
-</context>
-<context>
-    <name>VexoDateComboBox</name>
-    <message>
-        <source>The date you entered is invalid</source>
-        <comment>@info</comment>
-        <translation>Das eingegebene Datum ist ungültig</translation>
-    </message>
-    <message>
-        <source>Date cannot be earlier than %1</source>
-        <comment>@info</comment>
-        <translation>Das Datum darf nicht vor dem %1 liegen</translation>
-    </message>
-    <message>
-        <source>Date cannot be later than %1</source>
-        <comment>@info</comment>
-        <translation>Das Datum darf nicht nach dem %1 liegen</translation>
-    </message>
-</context>
-<context>
-    <name>VexoDateTimeEdit</name>
-    <message>
-        <source>UTC</source>
-        <comment>@item:inlistbox UTC time zone</comment>
-        <translation>UTC</translation>
-    </message>
-    <message>
-        <source>Floating</source>
-        <comment>@item:inlistbox No specific time zone</comment>
-        <translation>Ohne Zeitzone</translation>
-    </message>
-    <message>
-        <source>The entered date and time is invalid.</source>
-        <comment>@info</comment>
-        <translation>Das eingegebene Datum mit Uhrzeit ist ungültig.</translation>
-    </message>
-    <message>
-        <source>The entered date and time is before the minimum allowed date and time.</source>
-        <comment>@info</comment>
-        <translation>Das eingegebene Datum mit Uhrzeit liegt vor dem frühesten erlaubten Zeitpunkt.</translation>
-    </message>
-    <message>
-        <source>The entered date and time is after the maximum allowed date and time.</source>
-        <comment>@info</comment>
-        <translation>Das eingegebene Datum mit Uhrzeit liegt nach dem spätesten erlaubten Zeitpunkt.</translation>
     </message>
 </context>
 <context>
