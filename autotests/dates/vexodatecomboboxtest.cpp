@@ -1,6 +1,5 @@
 #include "vexodatecombobox.h"
 
-#include "datestestsupport.h"
 #include "errorcapture.h"
 #include "vexodatepickerpopup.h"
 #include "vexodatesclock_p.h"
@@ -65,7 +64,7 @@ private Q_SLOTS:
 
 void VexoDateComboBoxTest::initTestCase()
 {
-    DatesTest::dropPopupPlatformNotes();
+    VexoTest::dropOffscreenPlatformNotes();
     VexoDatesClock::setCurrentDate(today);
 }
 

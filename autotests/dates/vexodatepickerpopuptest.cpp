@@ -1,6 +1,5 @@
 #include "vexotestsupport.h"
 
-#include "datestestsupport.h"
 #include "vexodatesclock_p.h"
 
 #include <VexoDatePicker>
@@ -78,7 +77,7 @@ private:
 
 void VexoDatePickerPopupTest::initTestCase()
 {
-    DatesTest::dropPopupPlatformNotes();
+    VexoTest::dropOffscreenPlatformNotes();
 }
 
 void VexoDatePickerPopupTest::init()

@@ -1,6 +1,5 @@
 #include "vexotestsupport.h"
 
-#include "datestestsupport.h"
 #include "vexodatepicker_p.h"
 #include "vexodatesclock_p.h"
 
@@ -93,7 +92,7 @@ private:
 
 void VexoDatePickerTest::initTestCase()
 {
-    DatesTest::dropPopupPlatformNotes();
+    VexoTest::dropOffscreenPlatformNotes();
 }
 
 void VexoDatePickerTest::init()

@@ -1,6 +1,5 @@
 #include "vexotestsupport.h"
 
-#include "datestestsupport.h"
 #include "vexodatesclock_p.h"
 
 #include <VexoDateTable>
@@ -93,7 +92,7 @@ private:
 
 void VexoDateTableTest::initTestCase()
 {
-    DatesTest::dropPopupPlatformNotes();
+    VexoTest::dropOffscreenPlatformNotes();
 }
 
 void VexoDateTableTest::init()

@@ -1,6 +1,5 @@
 #include "vexodatetimeedit.h"
 
-#include "datestestsupport.h"
 #include "errorcapture.h"
 #include "vexodatecombobox.h"
 #include "vexodatesclock_p.h"
@@ -69,7 +68,7 @@ private Q_SLOTS:
 
 void VexoDateTimeEditTest::initTestCase()
 {
-    DatesTest::dropPopupPlatformNotes();
+    VexoTest::dropOffscreenPlatformNotes();
     VexoDatesClock::setCurrentDate(today);
 }
 

@@ -1,6 +1,5 @@
 #include "vexotestsupport.h"
 
-#include "datestestsupport.h"
 
 #include <VexoPopupFrame>
 
@@ -53,7 +52,7 @@ private:
 
 void VexoPopupFrameTest::initTestCase()
 {
-    DatesTest::dropPopupPlatformNotes();
+    VexoTest::dropOffscreenPlatformNotes();
     m_window.resize(400, 300);
     m_window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_window));

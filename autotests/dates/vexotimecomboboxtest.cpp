@@ -1,6 +1,5 @@
 #include "vexotimecombobox.h"
 
-#include "datestestsupport.h"
 #include "errorcapture.h"
 #include "vexotestsupport.h"
 
@@ -51,7 +50,7 @@ private Q_SLOTS:
 
 void VexoTimeComboBoxTest::initTestCase()
 {
-    DatesTest::dropPopupPlatformNotes();
+    VexoTest::dropOffscreenPlatformNotes();
 }
 
 void VexoTimeComboBoxTest::cleanup()

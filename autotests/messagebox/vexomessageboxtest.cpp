@@ -194,7 +194,7 @@ class VexoMessageBoxTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        VexoTest::ignoreOffscreenSizeHintWarnings();
+        VexoTest::dropOffscreenPlatformNotes();
     }
 
     void init()

@@ -34,7 +34,7 @@ class VexoMessageDialogTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        VexoTest::ignoreOffscreenSizeHintWarnings();
+        VexoTest::dropOffscreenPlatformNotes();
         VexoMessageBox::setNotifyInterface(&m_notifier);
     }
 

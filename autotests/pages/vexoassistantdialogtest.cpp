@@ -59,7 +59,7 @@ private Q_SLOTS:
 
 void VexoAssistantDialogTest::initTestCase()
 {
-    VexoTest::ignoreOffscreenSizeHintWarnings();
+    VexoTest::dropOffscreenPlatformNotes();
 }
 
 void VexoAssistantDialogTest::cleanup()

@@ -29,7 +29,7 @@ private Q_SLOTS:
 
 void VexoPageDialogTest::initTestCase()
 {
-    VexoTest::ignoreOffscreenSizeHintWarnings();
+    VexoTest::dropOffscreenPlatformNotes();
 }
 
 void VexoPageDialogTest::cleanup()

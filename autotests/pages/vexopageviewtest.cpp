@@ -111,7 +111,7 @@ private Q_SLOTS:
 
 void VexoPageViewTest::initTestCase()
 {
-    VexoTest::ignoreOffscreenSizeHintWarnings();
+    VexoTest::dropOffscreenPlatformNotes();
 }
 
 void VexoPageViewTest::cleanup()

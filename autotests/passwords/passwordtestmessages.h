@@ -1,6 +1,8 @@
 #ifndef PASSWORDTESTMESSAGES_H
 #define PASSWORDTESTMESSAGES_H
 
+#include "vexotestsupport.h"
+
 #include <QStringList>
 #include <QtGlobal>
 
@@ -26,7 +28,7 @@ inline void install()
 {
     previousHandler() = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
         recorded().append(message);
-        if (message.startsWith(QLatin1String("This plugin does not support"))) {
+        if (VexoTest::isOffscreenPlatformNote(message)) {
             return;
         }
         previousHandler()(type, context, message);

@@ -49,19 +49,24 @@ namespace
 {
 QtMessageHandler s_previousHandler = nullptr;
 
-void dropSizeHintWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void dropPlatformNote(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()")) {
+    if (type == QtWarningMsg && VexoTest::isOffscreenPlatformNote(message)) {
         return;
     }
     s_previousHandler(type, context, message);
 }
 }
 
-void VexoTest::ignoreOffscreenSizeHintWarnings()
+bool VexoTest::isOffscreenPlatformNote(const QString &message)
+{
+    return message.startsWith(QLatin1String("This plugin does not support"));
+}
+
+void VexoTest::dropOffscreenPlatformNotes()
 {
     if (!s_previousHandler) {
-        s_previousHandler = qInstallMessageHandler(dropSizeHintWarning);
+        s_previousHandler = qInstallMessageHandler(dropPlatformNote);
     }
 }
 

@@ -19,9 +19,12 @@ void pinApplication();
 // may be active already). Gives up with a warning after timeoutMs.
 void whenModal(const std::function<void(QWidget *)> &action, int timeoutMs = 5000);
 
-// The offscreen platform warns about every fixed-size window it shows, which says nothing about the
-// code under test. Drops that one warning; call it from initTestCase(), after QTest's own handler is in.
-void ignoreOffscreenSizeHintWarnings();
+// The offscreen platform notes each feature it lacks (size hints, raise, keyboard and mouse grabs)
+// whenever a window or pop-up uses it; those lines say nothing about the code under test.
+bool isOffscreenPlatformNote(const QString &message);
+// Drops those notes and passes every other message on; call it from initTestCase(), after QTest's own
+// handler is in place.
+void dropOffscreenPlatformNotes();
 
 // Top-level widgets that are still alive and visible: what a test that closes its dialogs should leave
 // empty.
