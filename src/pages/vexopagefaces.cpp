@@ -95,53 +95,58 @@ void VexoPageStackedWidget::measurePages() const
 
 namespace VexoPrivate
 {
-VexoPagePlainView::VexoPagePlainView(QWidget *parent)
+VexoPageItemlessView::VexoPageItemlessView(QWidget *parent)
     : QAbstractItemView(parent)
 {
-    hide();
 }
 
-QModelIndex VexoPagePlainView::indexAt(const QPoint &) const
+QModelIndex VexoPageItemlessView::indexAt(const QPoint &) const
 {
     return QModelIndex();
 }
 
-void VexoPagePlainView::scrollTo(const QModelIndex &, ScrollHint)
+void VexoPageItemlessView::scrollTo(const QModelIndex &, ScrollHint)
 {
 }
 
-QRect VexoPagePlainView::visualRect(const QModelIndex &) const
+QRect VexoPageItemlessView::visualRect(const QModelIndex &) const
 {
     return QRect();
 }
 
-QModelIndex VexoPagePlainView::moveCursor(CursorAction, Qt::KeyboardModifiers)
+QModelIndex VexoPageItemlessView::moveCursor(CursorAction, Qt::KeyboardModifiers)
 {
     return QModelIndex();
 }
 
-int VexoPagePlainView::horizontalOffset() const
+int VexoPageItemlessView::horizontalOffset() const
 {
     return 0;
 }
 
-int VexoPagePlainView::verticalOffset() const
+int VexoPageItemlessView::verticalOffset() const
 {
     return 0;
 }
 
-bool VexoPagePlainView::isIndexHidden(const QModelIndex &) const
+bool VexoPageItemlessView::isIndexHidden(const QModelIndex &) const
 {
     return false;
 }
 
-void VexoPagePlainView::setSelection(const QRect &, QItemSelectionModel::SelectionFlags)
+void VexoPageItemlessView::setSelection(const QRect &, QItemSelectionModel::SelectionFlags)
 {
 }
 
-QRegion VexoPagePlainView::visualRegionForSelection(const QItemSelection &) const
+QRegion VexoPageItemlessView::visualRegionForSelection(const QItemSelection &) const
 {
     return QRegion();
+}
+
+VexoPagePlainView::VexoPagePlainView(QWidget *parent)
+    : VexoPageItemlessView(parent)
+{
+    hide();
 }
 
 VexoPageListView::VexoPageListView(QWidget *parent)
@@ -262,7 +267,7 @@ void VexoPageTreeView::updateWidth()
 }
 
 VexoPageTabbedView::VexoPageTabbedView(QWidget *parent)
-    : QAbstractItemView(parent)
+    : VexoPageItemlessView(parent)
 {
     // The item view's own scroll bars and viewport would only cover the tabs.
     const QList<QWidget *> ownChildren = findChildren<QWidget *>();
@@ -424,39 +429,10 @@ void VexoPageTabbedView::scrollTo(const QModelIndex &index, ScrollHint)
     }
 }
 
-QRect VexoPageTabbedView::visualRect(const QModelIndex &) const
-{
-    return QRect();
-}
-
-QModelIndex VexoPageTabbedView::moveCursor(CursorAction, Qt::KeyboardModifiers)
-{
-    return QModelIndex();
-}
-
-int VexoPageTabbedView::horizontalOffset() const
-{
-    return 0;
-}
-
-int VexoPageTabbedView::verticalOffset() const
-{
-    return 0;
-}
-
 bool VexoPageTabbedView::isIndexHidden(const QModelIndex &index) const
 {
     const int tab = m_tabWidget->currentIndex();
     return tab < 0 || tab >= m_tabPages.size() || QModelIndex(m_tabPages.at(tab)) != index;
-}
-
-void VexoPageTabbedView::setSelection(const QRect &, QItemSelectionModel::SelectionFlags)
-{
-}
-
-QRegion VexoPageTabbedView::visualRegionForSelection(const QItemSelection &) const
-{
-    return QRegion();
 }
 
 VexoPageListViewDelegate::VexoPageListViewDelegate(QObject *parent)

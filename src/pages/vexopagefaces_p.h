@@ -38,13 +38,14 @@ private:
 
 namespace VexoPrivate
 {
-// The navigation view of the plain face: never shown, only its selection model picks the page.
-class VEXOWIDGETS_AUTOTEST_EXPORT VexoPagePlainView : public QAbstractItemView
+// A navigation view that draws no items of its own, so its geometry is empty: the plain face hides
+// it, the tabbed face shows tabs instead. What matters is its selection model, which picks the page.
+class VEXOWIDGETS_AUTOTEST_EXPORT VexoPageItemlessView : public QAbstractItemView
 {
     Q_OBJECT
 
 public:
-    explicit VexoPagePlainView(QWidget *parent = nullptr);
+    explicit VexoPageItemlessView(QWidget *parent = nullptr);
 
     QModelIndex indexAt(const QPoint &point) const override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
@@ -57,6 +58,15 @@ protected:
     bool isIndexHidden(const QModelIndex &index) const override;
     void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
     QRegion visualRegionForSelection(const QItemSelection &selection) const override;
+};
+
+// The navigation view of the plain face: never shown.
+class VEXOWIDGETS_AUTOTEST_EXPORT VexoPagePlainView : public VexoPageItemlessView
+{
+    Q_OBJECT
+
+public:
+    explicit VexoPagePlainView(QWidget *parent = nullptr);
 };
 
 // The list of the list and flat-list faces.
@@ -105,7 +115,7 @@ private:
 
 // The tabbed face: one tab per top-level page that has a widget. The page widgets belong to their
 // pages, never to the tabs, so the view hands them back (hidden, without parent) when it goes.
-class VEXOWIDGETS_AUTOTEST_EXPORT VexoPageTabbedView : public QAbstractItemView
+class VEXOWIDGETS_AUTOTEST_EXPORT VexoPageTabbedView : public VexoPageItemlessView
 {
     Q_OBJECT
 
@@ -118,7 +128,6 @@ public:
 
     QModelIndex indexAt(const QPoint &point) const override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
-    QRect visualRect(const QModelIndex &index) const override;
 
     QTabWidget *tabWidget() const;
     // Hands every page widget back (hidden, without parent) for good: the view shows no page
@@ -126,12 +135,7 @@ public:
     void releasePages();
 
 protected:
-    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
-    int horizontalOffset() const override;
-    int verticalOffset() const override;
     bool isIndexHidden(const QModelIndex &index) const override;
-    void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
-    QRegion visualRegionForSelection(const QItemSelection &selection) const override;
 
 protected Q_SLOTS:
     void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles = QList<int>()) override;
