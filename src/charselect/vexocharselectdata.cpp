@@ -59,15 +59,25 @@ enum KeyScheme {
     UnknownKeys = 1,
 };
 
-// Little-endian reads from the raw bytes; offsets come from the file, which is part of the library.
+// Little-endian reads from the raw bytes. Offsets come from the file; a read past its end gives 0, so
+// a damaged file gives wrong answers, never a read outside the data.
+template<typename T>
+T readLittleEndian(const QByteArray &data, qsizetype offset)
+{
+    if (offset < 0 || offset > data.size() - qsizetype(sizeof(T))) {
+        return 0;
+    }
+    return qFromLittleEndian<T>(data.constData() + offset);
+}
+
 quint16 u16(const QByteArray &data, qsizetype offset)
 {
-    return qFromLittleEndian<quint16>(data.constData() + offset);
+    return readLittleEndian<quint16>(data, offset);
 }
 
 quint32 u32(const QByteArray &data, qsizetype offset)
 {
-    return qFromLittleEndian<quint32>(data.constData() + offset);
+    return readLittleEndian<quint32>(data, offset);
 }
 
 quint32 header(const QByteArray &data, HeaderSlot slot)
@@ -77,7 +87,7 @@ quint32 header(const QByteArray &data, HeaderSlot slot)
 
 const char *cString(const QByteArray &data, qsizetype offset)
 {
-    return data.constData() + offset;
+    return offset >= 0 && offset < data.size() ? data.constData() + offset : "";
 }
 
 KeyScheme keySchemeOf(const QByteArray &data)
