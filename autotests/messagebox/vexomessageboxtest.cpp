@@ -642,6 +642,25 @@ private Q_SLOTS:
         QVERIFY(!guard);
     }
 
+    void storageLookUpAlsoPutsTheNotifierInPlace()
+    {
+        // The usual question asks the storage first; the builder then must not run the event loop.
+        setNotifyInterface(nullptr);
+        setDontShowAgainInterface(nullptr);
+        QVERIFY(shouldBeShownContinue(QStringLiteral("neverAnswered")));
+        auto *dialog = new QDialog;
+        auto *buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
+        bool eventLoopRan = false;
+        QMetaObject::invokeMethod(qApp, [&eventLoopRan] {
+            eventLoopRan = true;
+        }, Qt::QueuedConnection);
+        createVexoMessageBox(dialog, buttonBox, QMessageBox::Information, QStringLiteral("Text"), {}, QString(),
+                             nullptr, SkipExec);
+        QVERIFY(!eventLoopRan);
+        delete dialog;
+        QTRY_VERIFY(eventLoopRan);
+    }
+
     void languageChangeWhileTheNotifierLoadsKeepsTheButtonTexts()
     {
         setNotifyInterface(nullptr);

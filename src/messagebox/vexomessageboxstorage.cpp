@@ -152,14 +152,25 @@ QString dontAskAgainSettingsPath()
         + QCoreApplication::applicationName() + QStringLiteral(".vexomessagebox");
 }
 
+// Puts both services in place at once, so that after the first look-up of either one the builder no
+// longer has to wait for the notifier.
+static void ensureInterfaces()
+{
+    loadIntegrationPlugin();
+    if (!s_storage) {
+        static VexoMessageBoxDontAskAgainQSettingsStorage builtInStorage(dontAskAgainSettingsPath());
+        s_storage = &builtInStorage;
+    }
+    if (!s_notifier) {
+        static VexoMessageBoxNotifyDummy builtInNotifier;
+        s_notifier = &builtInNotifier;
+    }
+}
+
 VexoMessageBoxDontAskAgainInterface *dontAskAgainInterface()
 {
     if (!s_storage) {
-        loadIntegrationPlugin();
-        if (!s_storage) {
-            static VexoMessageBoxDontAskAgainQSettingsStorage builtIn(dontAskAgainSettingsPath());
-            s_storage = &builtIn;
-        }
+        ensureInterfaces();
     }
     return s_storage;
 }
@@ -167,11 +178,7 @@ VexoMessageBoxDontAskAgainInterface *dontAskAgainInterface()
 VexoMessageBoxNotifyInterface *notifyInterface()
 {
     if (!s_notifier) {
-        loadIntegrationPlugin();
-        if (!s_notifier) {
-            static VexoMessageBoxNotifyDummy builtIn;
-            s_notifier = &builtIn;
-        }
+        ensureInterfaces();
     }
     return s_notifier;
 }
