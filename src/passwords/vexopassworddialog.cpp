@@ -301,6 +301,10 @@ void VexoPasswordDialogPrivate::replaceUserEdit()
         credentialsGroup->setFocusProxy(combo);
     }
     const bool hadFocus = userEdit->hasFocus();
+    // The combo box takes the user edit's place in the focus chain, after the credentials group:
+    // placed before it, the group would come after the domain edit and, as its focus proxy leads to
+    // the combo box, Tab would cycle between the two.
+    QWidget::setTabOrder(userEdit, combo);
 
     delete formLayout->replaceWidget(userEdit, combo);
     delete userEdit;
@@ -308,13 +312,14 @@ void VexoPasswordDialogPrivate::replaceUserEdit()
     userEditCombo = combo;
     userNameLabel->setBuddy(combo);
 
-    QWidget::setTabOrder(usePasswordButton, combo);
     QWidget::setTabOrder(combo, domainEdit);
     QWidget::setTabOrder(domainEdit, passEdit);
     QWidget::setTabOrder(passEdit, keepCheckBox);
 
+    // The combo box holds the focus and hands keys to its line edit directly, past any filter there;
+    // caught on the combo box, Return neither adds the typed name to the list nor accepts the dialog.
     if (flags & VexoPasswordDialog::ShowUsernameLine) {
-        comboEdit->installEventFilter(new ReturnMovesFocus(passEdit, comboEdit));
+        combo->installEventFilter(new ReturnMovesFocus(passEdit, combo));
     }
     QObject::connect(combo, &QComboBox::textActivated, q, [this](const QString &userName) {
         activated(userName);
