@@ -164,13 +164,18 @@ void VexoPasswordDialogTest::resultSignals()
 void VexoPasswordDialogTest::returnInUserNameMovesToPassword_data()
 {
     QTest::addColumn<bool>("knownLogins");
-    QTest::newRow("line edit") << false;
-    QTest::newRow("combo box of known logins") << true;
+    QTest::addColumn<QString>("userName");
+    QTest::addColumn<QString>("filledPassword");
+    QTest::newRow("line edit") << false << QStringLiteral("alice") << QString();
+    QTest::newRow("combo box, new name") << true << QStringLiteral("alice") << QString();
+    QTest::newRow("combo box, known name") << true << QStringLiteral("carol") << QStringLiteral("c-pw");
 }
 
 void VexoPasswordDialogTest::returnInUserNameMovesToPassword()
 {
     QFETCH(bool, knownLogins);
+    QFETCH(QString, userName);
+    QFETCH(QString, filledPassword);
     VexoPasswordDialog dialog(nullptr, VexoPasswordDialog::ShowUsernameLine);
     if (knownLogins) {
         dialog.setKnownLogins({{QStringLiteral("bob"), QStringLiteral("b-pw")}, {QStringLiteral("carol"), QStringLiteral("c-pw")}});
@@ -183,18 +188,19 @@ void VexoPasswordDialogTest::returnInUserNameMovesToPassword()
     auto *passEdit = child<VexoPasswordLineEdit>(dialog, "passEdit");
     QCOMPARE(QApplication::focusWidget(), userLine);
 
-    QTest::keyClicks(userLine, QStringLiteral("alice"));
+    QTest::keyClicks(userLine, userName);
     QTest::keyClick(userLine, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), passEdit->lineEdit());
     QCoreApplication::processEvents();
     QVERIFY(dialog.isVisible());
     QCOMPARE(spy.count(), 0);
-    QCOMPARE(dialog.username(), QStringLiteral("alice"));
+    QCOMPARE(dialog.username(), userName);
+    QCOMPARE(dialog.password(), filledPassword);
     if (knownLogins) {
-        QVERIFY2(dialog.findChild<QComboBox *>()->findText(QStringLiteral("alice")) < 0,
-                 "a typed name is no known login");
+        QVERIFY2(dialog.findChild<QComboBox *>()->count() == 2, "a typed name does not join the known logins");
     }
 
+    // Focus moved as by Tab selects a filled-in password, so typing replaces it.
     QTest::keyClicks(passEdit->lineEdit(), QStringLiteral("pw"));
     QTest::keyClick(passEdit->lineEdit(), Qt::Key_Return);
     QTRY_COMPARE(spy.count(), 1);

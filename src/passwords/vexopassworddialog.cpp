@@ -24,6 +24,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace
 {
@@ -32,9 +34,9 @@ namespace
 class ReturnMovesFocus : public QObject
 {
 public:
-    ReturnMovesFocus(QWidget *target, QObject *parent)
+    ReturnMovesFocus(std::function<void()> moveOn, QObject *parent)
         : QObject(parent)
-        , m_target(target)
+        , m_moveOn(std::move(moveOn))
     {
     }
 
@@ -42,8 +44,8 @@ public:
     {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
-            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_target) {
-                m_target->setFocus(Qt::TabFocusReason);
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                m_moveOn();
                 return true;
             }
         }
@@ -51,7 +53,7 @@ public:
     }
 
 private:
-    QWidget *const m_target;
+    const std::function<void()> m_moveOn;
 };
 }
 
@@ -231,7 +233,11 @@ void VexoPasswordDialogPrivate::initialize()
     if (flags & VexoPasswordDialog::ShowUsernameLine) {
         userEdit->setFocus();
         credentialsGroup->setFocusProxy(userEdit);
-        userEdit->installEventFilter(new ReturnMovesFocus(passEdit, userEdit));
+        userEdit->installEventFilter(new ReturnMovesFocus(
+            [this] {
+                passEdit->setFocus(Qt::TabFocusReason);
+            },
+            userEdit));
     } else {
         userNameLabel->hide();
         userEdit->hide();
@@ -316,10 +322,16 @@ void VexoPasswordDialogPrivate::replaceUserEdit()
     QWidget::setTabOrder(domainEdit, passEdit);
     QWidget::setTabOrder(passEdit, keepCheckBox);
 
-    // The combo box holds the focus and hands keys to its line edit directly, past any filter there;
-    // caught on the combo box, Return neither adds the typed name to the list nor accepts the dialog.
+    // The combo box holds the focus and hands keys to its line edit directly, past any filter there.
+    // Caught on the combo box, Return neither adds the typed name to the list nor accepts the dialog,
+    // but it still picks a known login, as Return on a listed name does in a combo box.
     if (flags & VexoPasswordDialog::ShowUsernameLine) {
-        combo->installEventFilter(new ReturnMovesFocus(passEdit, combo));
+        combo->installEventFilter(new ReturnMovesFocus(
+            [this, combo] {
+                activated(combo->currentText());
+                passEdit->setFocus(Qt::TabFocusReason);
+            },
+            combo));
     }
     QObject::connect(combo, &QComboBox::textActivated, q, [this](const QString &userName) {
         activated(userName);
