@@ -67,7 +67,10 @@ private Q_SLOTS:
     void withoutFlagsOnlyThePasswordIsAsked();
     void resultSignals_data();
     void resultSignals();
+    void returnInUserNameMovesToPassword_data();
     void returnInUserNameMovesToPassword();
+    void tabVisitsTheFieldsInFormOrder_data();
+    void tabVisitsTheFieldsInFormOrder();
     void oneKnownLoginFillsBothFields();
     void severalKnownLoginsOfferAComboBox();
     void contextHelpShowsUserNameHelp();
@@ -158,27 +161,81 @@ void VexoPasswordDialogTest::resultSignals()
     QVERIFY(!dialog.isVisible());
 }
 
+void VexoPasswordDialogTest::returnInUserNameMovesToPassword_data()
+{
+    QTest::addColumn<bool>("knownLogins");
+    QTest::addColumn<QString>("userName");
+    QTest::addColumn<QString>("filledPassword");
+    QTest::newRow("line edit") << false << QStringLiteral("alice") << QString();
+    QTest::newRow("combo box, new name") << true << QStringLiteral("alice") << QString();
+    QTest::newRow("combo box, known name") << true << QStringLiteral("carol") << QStringLiteral("c-pw");
+}
+
 void VexoPasswordDialogTest::returnInUserNameMovesToPassword()
 {
+    QFETCH(bool, knownLogins);
+    QFETCH(QString, userName);
+    QFETCH(QString, filledPassword);
     VexoPasswordDialog dialog(nullptr, VexoPasswordDialog::ShowUsernameLine);
+    if (knownLogins) {
+        dialog.setKnownLogins({{QStringLiteral("bob"), QStringLiteral("b-pw")}, {QStringLiteral("carol"), QStringLiteral("c-pw")}});
+    }
     QSignalSpy spy(&dialog, &VexoPasswordDialog::gotPassword);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    auto *userEdit = child<QLineEdit>(dialog, "userEdit");
+    QWidget *userLine = knownLogins ? static_cast<QWidget *>(dialog.findChild<QComboBox *>())
+                                    : child<QLineEdit>(dialog, "userEdit");
     auto *passEdit = child<VexoPasswordLineEdit>(dialog, "passEdit");
-    QCOMPARE(QApplication::focusWidget(), userEdit);
+    QCOMPARE(QApplication::focusWidget(), userLine);
 
-    QTest::keyClicks(userEdit, QStringLiteral("alice"));
-    QTest::keyClick(userEdit, Qt::Key_Return);
+    QTest::keyClicks(userLine, userName);
+    QTest::keyClick(userLine, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), passEdit->lineEdit());
     QCoreApplication::processEvents();
     QVERIFY(dialog.isVisible());
     QCOMPARE(spy.count(), 0);
+    QCOMPARE(dialog.username(), userName);
+    QCOMPARE(dialog.password(), filledPassword);
+    if (knownLogins) {
+        QVERIFY2(dialog.findChild<QComboBox *>()->count() == 2, "a typed name does not join the known logins");
+    }
 
+    // Focus moved as by Tab selects a filled-in password, so typing replaces it.
     QTest::keyClicks(passEdit->lineEdit(), QStringLiteral("pw"));
     QTest::keyClick(passEdit->lineEdit(), Qt::Key_Return);
     QTRY_COMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("pw"));
+}
+
+void VexoPasswordDialogTest::tabVisitsTheFieldsInFormOrder_data()
+{
+    QTest::addColumn<bool>("knownLogins");
+    QTest::addColumn<QString>("userLine");
+    QTest::newRow("line edit") << false << QStringLiteral("userEdit");
+    QTest::newRow("combo box of known logins") << true << QStringLiteral("userEditCombo");
+}
+
+void VexoPasswordDialogTest::tabVisitsTheFieldsInFormOrder()
+{
+    QFETCH(bool, knownLogins);
+    QFETCH(QString, userLine);
+    VexoPasswordDialog dialog(nullptr, VexoPasswordDialog::ShowUsernameLine | VexoPasswordDialog::ShowDomainLine
+                                           | VexoPasswordDialog::ShowKeepPassword | VexoPasswordDialog::ShowAnonymousLogin);
+    if (knownLogins) {
+        dialog.setKnownLogins({{QStringLiteral("bob"), QStringLiteral("b-pw")}, {QStringLiteral("carol"), QStringLiteral("c-pw")}});
+    }
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    child<QRadioButton>(dialog, "anonymousRadioButton")->setFocus();
+
+    QStringList visited;
+    for (int i = 0; i < 5; ++i) {
+        visited.append(QApplication::focusWidget()->objectName());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // Tab leaves a radio button group as a whole, so the use-password button is not visited.
+    QCOMPARE(visited, (QStringList{QStringLiteral("anonymousRadioButton"), userLine, QStringLiteral("domainEdit"),
+                                   QStringLiteral("passwordlineedit"), QStringLiteral("keepCheckBox")}));
 }
 
 void VexoPasswordDialogTest::oneKnownLoginFillsBothFields()

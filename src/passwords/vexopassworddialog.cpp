@@ -24,6 +24,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace
 {
@@ -32,9 +34,9 @@ namespace
 class ReturnMovesFocus : public QObject
 {
 public:
-    ReturnMovesFocus(QWidget *target, QObject *parent)
+    ReturnMovesFocus(std::function<void()> moveOn, QObject *parent)
         : QObject(parent)
-        , m_target(target)
+        , m_moveOn(std::move(moveOn))
     {
     }
 
@@ -42,8 +44,8 @@ public:
     {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
-            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_target) {
-                m_target->setFocus(Qt::TabFocusReason);
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                m_moveOn();
                 return true;
             }
         }
@@ -51,7 +53,7 @@ public:
     }
 
 private:
-    QWidget *const m_target;
+    const std::function<void()> m_moveOn;
 };
 }
 
@@ -231,7 +233,11 @@ void VexoPasswordDialogPrivate::initialize()
     if (flags & VexoPasswordDialog::ShowUsernameLine) {
         userEdit->setFocus();
         credentialsGroup->setFocusProxy(userEdit);
-        userEdit->installEventFilter(new ReturnMovesFocus(passEdit, userEdit));
+        userEdit->installEventFilter(new ReturnMovesFocus(
+            [this] {
+                passEdit->setFocus(Qt::TabFocusReason);
+            },
+            userEdit));
     } else {
         userNameLabel->hide();
         userEdit->hide();
@@ -301,6 +307,10 @@ void VexoPasswordDialogPrivate::replaceUserEdit()
         credentialsGroup->setFocusProxy(combo);
     }
     const bool hadFocus = userEdit->hasFocus();
+    // The combo box takes the user edit's place in the focus chain, after the credentials group:
+    // placed before it, the group would come after the domain edit and, as its focus proxy leads to
+    // the combo box, Tab would cycle between the two.
+    QWidget::setTabOrder(userEdit, combo);
 
     delete formLayout->replaceWidget(userEdit, combo);
     delete userEdit;
@@ -308,13 +318,20 @@ void VexoPasswordDialogPrivate::replaceUserEdit()
     userEditCombo = combo;
     userNameLabel->setBuddy(combo);
 
-    QWidget::setTabOrder(usePasswordButton, combo);
     QWidget::setTabOrder(combo, domainEdit);
     QWidget::setTabOrder(domainEdit, passEdit);
     QWidget::setTabOrder(passEdit, keepCheckBox);
 
+    // The combo box holds the focus and hands keys to its line edit directly, past any filter there.
+    // Caught on the combo box, Return neither adds the typed name to the list nor accepts the dialog,
+    // but it still picks a known login, as Return on a listed name does in a combo box.
     if (flags & VexoPasswordDialog::ShowUsernameLine) {
-        comboEdit->installEventFilter(new ReturnMovesFocus(passEdit, comboEdit));
+        combo->installEventFilter(new ReturnMovesFocus(
+            [this, combo] {
+                activated(combo->currentText());
+                passEdit->setFocus(Qt::TabFocusReason);
+            },
+            combo));
     }
     QObject::connect(combo, &QComboBox::textActivated, q, [this](const QString &userName) {
         activated(userName);
