@@ -1,6 +1,7 @@
 #include "vexodatecombobox.h"
 
 #include "errorcapture.h"
+#include "vexodatepicker.h"
 #include "vexodatepickerpopup.h"
 #include "vexodatesclock_p.h"
 #include "vexotestsupport.h"
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void realMessageBoxAtReturnWarnsOnce();
     void rangeIsNotAppliedToSetDate();
     void localeChangeRewritesFromStoredDate();
+    void dropDownFollowsLocaleAndDirection();
 };
 
 void VexoDateComboBoxTest::initTestCase()
@@ -391,6 +393,37 @@ void VexoDateComboBoxTest::localeChangeRewritesFromStoredDate()
 
     box.setDisplayFormat(QLocale::LongFormat);
     QCOMPARE(box.currentText(), QStringLiteral("Samstag, 1. Februar 2003"));
+}
+
+void VexoDateComboBoxTest::dropDownFollowsLocaleAndDirection()
+{
+    QWidget window;
+    window.setLocale(QLocale(QStringLiteral("de_DE")));
+    window.setLayoutDirection(Qt::RightToLeft);
+    auto *box = new VexoDateComboBox(&window);
+    box->setDate(QDate(2024, 3, 15));
+    window.show();
+
+    const auto openedPicker = [box] {
+        box->showPopup();
+        auto *menu = box->findChild<VexoDatePickerPopup *>();
+        return menu ? menu->datePicker() : nullptr;
+    };
+    VexoDatePicker *picker = openedPicker();
+    QVERIFY(picker);
+    QTRY_VERIFY(picker->isVisible());
+    QCOMPARE(picker->locale().name(), QStringLiteral("de_DE"));
+    QCOMPARE(picker->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(picker->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->text(), QStringLiteral("15.03.2024"));
+    box->findChild<VexoDatePickerPopup *>()->hide();
+
+    window.setLocale(QLocale(QStringLiteral("fr_FR")));
+    window.setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(openedPicker(), picker);
+    QTRY_VERIFY(picker->isVisible());
+    QCOMPARE(picker->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->text(), QStringLiteral("15/03/2024"));
+    QCOMPARE(picker->layoutDirection(), Qt::LeftToRight);
+    box->findChild<VexoDatePickerPopup *>()->hide();
 }
 
 VEXO_TEST_MAIN(VexoDateComboBoxTest)

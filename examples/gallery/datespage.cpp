@@ -271,6 +271,12 @@ QWidget *createDatesPage()
         const QLocale locale = localeBox->itemData(index).toLocale();
         sections->setLocale(locale);
         sections->setLayoutDirection(locale.textDirection());
+        // Menus are windows of their own and inherit neither.
+        const QList<VexoDatePickerPopup *> menus = sections->findChildren<VexoDatePickerPopup *>();
+        for (VexoDatePickerPopup *menu : menus) {
+            menu->setLocale(locale);
+            menu->setLayoutDirection(locale.textDirection());
+        }
     };
     applyLocale(0);
     QObject::connect(localeBox, &QComboBox::currentIndexChanged, sections, applyLocale);

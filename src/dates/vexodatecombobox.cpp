@@ -402,6 +402,10 @@ void VexoDateComboBox::showPopup()
         return;
     }
     VexoDatePickerPopup *menu = d->menu();
+    // A pop-up window inherits neither locale nor direction from its parent, and the picker must read
+    // and show dates as the box does.
+    menu->setLocale(locale());
+    menu->setLayoutDirection(layoutDirection());
     menu->setDate(d->date);
 
     const QRect screenRect = screen()->geometry();
