@@ -11,12 +11,57 @@
 #include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QStaticText>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
 namespace
 {
+/*
+ * Laying a character out through the font's fallback chain costs more than all the rest of a cell's
+ * painting, and a block of ideographs repaints hundreds of them on every scroll step and in every
+ * selector that shows it; so each character is laid out once per font, for all grids of the process.
+ */
+class GlyphCache
+{
+public:
+    // The laid-out text, prepared for the painter's current font.
+    const QStaticText &glyph(const QPainter *painter, const QString &text)
+    {
+        const QFont &font = painter->font();
+        if (!current || font != currentFont) {
+            if (fonts.size() >= maximumFonts) {
+                fonts.clear();
+            }
+            currentFont = font;
+            current = &fonts[font.key()];
+        }
+        if (current->size() >= maximumGlyphsPerFont) {
+            current->clear();
+        }
+        auto found = current->find(text);
+        if (found == current->end()) {
+            QStaticText laidOut(text);
+            laidOut.setTextFormat(Qt::PlainText);
+            // Prepared for the very font the painter holds, so drawing never lays it out again.
+            laidOut.prepare(QTransform(), font);
+            found = current->insert(text, laidOut);
+        }
+        return *found;
+    }
+
+private:
+    static constexpr qsizetype maximumFonts = 8;
+    static constexpr qsizetype maximumGlyphsPerFont = 16384;
+
+    QHash<QString, QHash<QString, QStaticText>> fonts;
+    QFont currentFont;
+    QHash<QString, QStaticText> *current = nullptr;
+};
+
+Q_GLOBAL_STATIC(GlyphCache, glyphCache)
+
 // Draws a cell as its background and one centred glyph. A cell holds a single character that is never
 // elided, so the general item layout of the style (icon, check box, eliding) would be wasted on each of
 // the hundreds of cells a large block shows.
@@ -41,7 +86,9 @@ public:
         if (!text.isEmpty()) {
             painter->setFont(qvariant_cast<QFont>(index.data(Qt::FontRole)));
             painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-            painter->drawText(option.rect, Qt::AlignCenter | Qt::TextSingleLine, text);
+            const QStaticText &glyph = glyphCache->glyph(painter, text);
+            const QSizeF free = QSizeF(option.rect.size()) - glyph.size();
+            painter->drawStaticText(QPointF(option.rect.topLeft()) + QPointF(free.width() / 2, free.height() / 2), glyph);
         }
         if (option.state & QStyle::State_HasFocus) {
             QStyleOptionFocusRect focus;
@@ -234,12 +281,18 @@ uint VexoCharSelectTable::focusedCodePoint() const
     return d->focusedCodePoint;
 }
 
-// Shows a new list in a fresh model; the focused code point is kept and selected again if it is listed.
+// Shows a new list; the focused code point is kept and selected again if it is listed.
 void VexoCharSelectTable::setCodePoints(const QList<uint> &codePoints)
 {
     d->codePoints = codePoints;
     d->widestGlyphCache = -1;
-    VexoCharSelectItemModel *oldModel = d->model;
+    if (d->model) {
+        // Installing a fresh model would connect the view, both headers and a new selection model all
+        // over again, which costs more than laying out a block of ideographs; a reset keeps them.
+        d->model->setCodePoints(codePoints);
+        d->updateCellSizes();
+        return;
+    }
 
     d->model = new VexoCharSelectItemModel(codePoints, d->cellFont, this);
     setModel(d->model);
@@ -259,8 +312,6 @@ void VexoCharSelectTable::setCodePoints(const QList<uint> &codePoints)
             });
     connect(d->model, &VexoCharSelectItemModel::showCharRequested, this, &VexoCharSelectTable::showCharRequested);
     d->updateCellSizes();
-
-    delete oldModel;
 }
 
 QList<uint> VexoCharSelectTable::codePoints() const
