@@ -5,11 +5,17 @@
 #include "vexocharselectdata_p.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTextBrowser>
 #include <QTextStream>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <functional>
@@ -118,6 +124,29 @@ void buildAndShow(Make make)
     QCoreApplication::processEvents();
 }
 
+// Whichever of the two is shown first would also pay for what the first window of any process pays (the
+// style's first polish, the default font's engines and glyphs), and the other would then find it done. An
+// application has shown windows before it opens either, so a neutral window takes that share first.
+void warmUp()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLineEdit(QStringLiteral("Warm-up")));
+    auto *combo = new QComboBox;
+    combo->addItems({QStringLiteral("One"), QStringLiteral("Two")});
+    layout->addWidget(combo);
+    layout->addWidget(new QSpinBox);
+    auto *list = new QListWidget;
+    list->addItems({QStringLiteral("Alpha"), QStringLiteral("Beta")});
+    layout->addWidget(list);
+    layout->addWidget(new QTextBrowser);
+    window.resize(400, 300);
+    window.show();
+    QCoreApplication::processEvents();
+    window.repaint();
+    QCoreApplication::processEvents();
+}
+
 // The selector opened on its largest block, against the font dialog that an application might show in
 // the same place: the grid must not make the selector slower to come up.
 void reportSelector()
@@ -138,6 +167,7 @@ void reportSelector()
     };
     // Both list the font families; neither should pay for reading them from the system.
     QFontDatabase::families();
+    warmUp();
     // The first showing measures the grid's glyphs, which later showings of the same block find
     // remembered; both figures count.
     const double selectorFirst = medianMicroseconds([&] { buildAndShow<VexoCharSelect>(selector); }, 1);
