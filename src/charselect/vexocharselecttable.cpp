@@ -26,37 +26,42 @@ namespace
 class GlyphCache
 {
 public:
-    // The laid-out text, prepared for the painter's current font.
+    // The laid-out text, prepared for the painter's current font and device.
     const QStaticText &glyph(const QPainter *painter, const QString &text)
     {
+        if (glyphCount >= maximumGlyphs) {
+            fonts.clear();
+            current = nullptr;
+            glyphCount = 0;
+        }
         const QFont &font = painter->font();
-        if (!current || font != currentFont) {
-            if (fonts.size() >= maximumFonts) {
-                fonts.clear();
-            }
+        // The font's key leaves out the resolution its pixel size follows from.
+        const int dpi = painter->device()->logicalDpiY();
+        if (!current || font != currentFont || dpi != currentDpi) {
             currentFont = font;
-            current = &fonts[font.key()];
+            currentDpi = dpi;
+            current = &fonts[font.key() + QLatin1Char('@') + QString::number(dpi)];
         }
-        if (current->size() >= maximumGlyphsPerFont) {
-            current->clear();
-        }
-        auto found = current->find(text);
-        if (found == current->end()) {
+        auto found = current->constFind(text);
+        if (found == current->constEnd()) {
             QStaticText laidOut(text);
             laidOut.setTextFormat(Qt::PlainText);
             // Prepared for the very font the painter holds, so drawing never lays it out again.
             laidOut.prepare(QTransform(), font);
             found = current->insert(text, laidOut);
+            ++glyphCount;
         }
         return *found;
     }
 
 private:
-    static constexpr qsizetype maximumFonts = 8;
-    static constexpr qsizetype maximumGlyphsPerFont = 16384;
+    // Enough for every cell of a large window several times over, in a few megabytes.
+    static constexpr qsizetype maximumGlyphs = 8192;
 
     QHash<QString, QHash<QString, QStaticText>> fonts;
+    qsizetype glyphCount = 0;
     QFont currentFont;
+    int currentDpi = 0;
     QHash<QString, QStaticText> *current = nullptr;
 };
 
