@@ -293,7 +293,7 @@ void VexoCharSelectTable::setCodePoints(const QList<uint> &codePoints)
     d->widestGlyphCache = -1;
     if (d->model) {
         // Installing a fresh model would connect the view, both headers and a new selection model all
-        // over again, which costs more than laying out a block of ideographs; a reset keeps them.
+        // over again, which costs more than everything else a new list needs; a reset keeps them.
         d->model->setCodePoints(codePoints);
         d->updateCellSizes();
         return;
