@@ -5,15 +5,16 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
-#include <QStaticText>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace
@@ -26,8 +27,14 @@ namespace
 class GlyphCache
 {
 public:
-    // The laid-out text, prepared for the painter's current font and device.
-    const QStaticText &glyph(const QPainter *painter, const QString &text)
+    struct Glyph {
+        QList<QGlyphRun> runs;
+        // What centring the text in a cell goes by: its advance, not its ink, and the line's height.
+        QSizeF size;
+    };
+
+    // The laid-out text, for the painter's current font and device.
+    const Glyph &glyph(const QPainter *painter, const QString &text)
     {
         if (glyphCount >= maximumGlyphs) {
             fonts.clear();
@@ -44,11 +51,11 @@ public:
         }
         auto found = current->constFind(text);
         if (found == current->constEnd()) {
-            QStaticText laidOut(text);
-            laidOut.setTextFormat(Qt::PlainText);
-            // Prepared for the very font the painter holds, so drawing never lays it out again.
-            laidOut.prepare(QTransform(), font);
-            found = current->insert(text, laidOut);
+            QTextLayout layout(text, font, painter->device());
+            layout.beginLayout();
+            const QTextLine line = layout.createLine();
+            layout.endLayout();
+            found = current->insert(text, {layout.glyphRuns(), QSizeF(line.horizontalAdvance(), line.height())});
             ++glyphCount;
         }
         return *found;
@@ -58,11 +65,11 @@ private:
     // Enough for every cell of a large window several times over, in a few megabytes.
     static constexpr qsizetype maximumGlyphs = 8192;
 
-    QHash<QString, QHash<QString, QStaticText>> fonts;
+    QHash<QString, QHash<QString, Glyph>> fonts;
     qsizetype glyphCount = 0;
     QFont currentFont;
     int currentDpi = 0;
-    QHash<QString, QStaticText> *current = nullptr;
+    QHash<QString, Glyph> *current = nullptr;
 };
 
 Q_GLOBAL_STATIC(GlyphCache, glyphCache)
@@ -91,9 +98,12 @@ public:
         if (!text.isEmpty()) {
             painter->setFont(qvariant_cast<QFont>(index.data(Qt::FontRole)));
             painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-            const QStaticText &glyph = glyphCache->glyph(painter, text);
-            const QSizeF free = QSizeF(option.rect.size()) - glyph.size();
-            painter->drawStaticText(QPointF(option.rect.topLeft()) + QPointF(free.width() / 2, free.height() / 2), glyph);
+            const GlyphCache::Glyph &glyph = glyphCache->glyph(painter, text);
+            const QSizeF free = QSizeF(option.rect.size()) - glyph.size;
+            const QPointF origin = QPointF(option.rect.topLeft()) + QPointF(free.width() / 2, free.height() / 2);
+            for (const QGlyphRun &run : glyph.runs) {
+                painter->drawGlyphRun(origin, run);
+            }
         }
         if (option.state & QStyle::State_HasFocus) {
             QStyleOptionFocusRect focus;
