@@ -5,11 +5,18 @@
 #include "vexocharselectdata_p.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QSpinBox>
+#include <QTextBrowser>
 #include <QTextStream>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <functional>
@@ -118,35 +125,113 @@ void buildAndShow(Make make)
     QCoreApplication::processEvents();
 }
 
+// Whichever of the two is shown first would also pay for what the first window of any process pays (the
+// style's first polish, the default font's engines and glyphs), and the other would then find it done. An
+// application has shown windows before it opens either, so a neutral window takes that share first.
+void warmUp()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLineEdit(QStringLiteral("Warm-up")));
+    auto *combo = new QComboBox;
+    combo->addItems({QStringLiteral("One"), QStringLiteral("Two")});
+    layout->addWidget(combo);
+    layout->addWidget(new QSpinBox);
+    auto *list = new QListWidget;
+    list->addItems({QStringLiteral("Alpha"), QStringLiteral("Beta")});
+    layout->addWidget(list);
+    layout->addWidget(new QTextBrowser);
+    window.resize(400, 300);
+    window.show();
+    QCoreApplication::processEvents();
+    window.repaint();
+    QCoreApplication::processEvents();
+}
+
+VexoCharSelect *makeSelector()
+{
+    auto *widget = new VexoCharSelect(nullptr,
+                                      VexoCharSelect::SearchField | VexoCharSelect::FontFamilyCombo | VexoCharSelect::FontSizeSpin
+                                          | VexoCharSelect::BlockSelectors | VexoCharSelect::CharacterGrid | VexoCharSelect::DetailsView
+                                          | VexoCharSelect::HistoryNavigation);
+    widget->resize(800, 600);
+    widget->setCurrentCodePoint(0x4E00);
+    return widget;
+}
+
+QFontDialog *makeFontDialog()
+{
+    auto *widget = new QFontDialog;
+    widget->resize(800, 600);
+    return widget;
+}
+
+void showOnce(bool dialog)
+{
+    if (dialog) {
+        buildAndShow<QFontDialog>(makeFontDialog);
+    } else {
+        buildAndShow<VexoCharSelect>(makeSelector);
+    }
+}
+
+// A process in the state both are measured from: the database read and indexed, the font families
+// listed (neither should pay for reading them from the system) and a first window shown.
+void prepareProcess()
+{
+    VexoCharSelectData::instance()->searchCharacters(QStringLiteral("a"));
+    QFontDatabase::families();
+    warmUp();
+}
+
+// The first showing in a fresh process, in microseconds, measured by a child process of this program;
+// one child per figure, as each showing leaves its glyphs and measurements behind for the next.
+double firstShowingInChild(bool dialog)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--first"), dialog ? QStringLiteral("dialog") : QStringLiteral("selector")});
+    if (!child.waitForFinished(60000) || child.exitCode() != 0) {
+        return -1;
+    }
+    return child.readAllStandardOutput().trimmed().toDouble();
+}
+
+double medianFirstShowing(bool dialog, int processes)
+{
+    QList<double> times;
+    for (int i = 0; i < processes; ++i) {
+        times.append(firstShowingInChild(dialog));
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
 // The selector opened on its largest block, against the font dialog that an application might show in
 // the same place: the grid must not make the selector slower to come up.
 void reportSelector()
 {
-    const auto selector = [] {
-        auto *widget = new VexoCharSelect(nullptr,
-                                          VexoCharSelect::SearchField | VexoCharSelect::FontFamilyCombo | VexoCharSelect::FontSizeSpin
-                                              | VexoCharSelect::BlockSelectors | VexoCharSelect::CharacterGrid
-                                              | VexoCharSelect::DetailsView | VexoCharSelect::HistoryNavigation);
-        widget->resize(800, 600);
-        widget->setCurrentCodePoint(0x4E00);
-        return widget;
-    };
-    const auto fontDialog = [] {
-        auto *widget = new QFontDialog;
-        widget->resize(800, 600);
-        return widget;
-    };
-    // Both list the font families; neither should pay for reading them from the system.
-    QFontDatabase::families();
+    constexpr int processes = 5;
+    constexpr int repetitions = 7;
     // The first showing measures the grid's glyphs, which later showings of the same block find
     // remembered; both figures count.
-    const double selectorFirst = medianMicroseconds([&] { buildAndShow<VexoCharSelect>(selector); }, 1);
-    const double dialogFirst = medianMicroseconds([&] { buildAndShow<QFontDialog>(fontDialog); }, 1);
-    const double selectorTime = medianMicroseconds([&] { buildAndShow<VexoCharSelect>(selector); }, 7);
-    const double dialogTime = medianMicroseconds([&] { buildAndShow<QFontDialog>(fontDialog); }, 7);
+    const double selectorFirst = medianFirstShowing(false, processes);
+    const double dialogFirst = medianFirstShowing(true, processes);
+
+    prepareProcess();
+    showOnce(false);
+    showOnce(true);
+    const double selectorTime = medianMicroseconds([] { showOnce(false); }, repetitions);
+    const double dialogTime = medianMicroseconds([] { showOnce(true); }, repetitions);
+
     const QString block = VexoCharSelectData::instance()->blockTitleOf(0x4E00);
     const qsizetype cells = VexoCharSelectData::instance()->blockCodePoints(VexoCharSelectData::instance()->blockIndexOf(0x4E00)).size();
-    out << "Character selector (build, show and paint; first time, then median of 7)\n";
+    out << QStringLiteral("Character selector (build, show and paint; first time in a fresh process, median of %1 processes; then median of %2)\n")
+               .arg(processes)
+               .arg(repetitions);
+    if (selectorFirst < 0 || dialogFirst < 0) {
+        out << "  the first showings could not be measured in a child process\n";
+    }
     out << QStringLiteral("  selector on %1 (%2 cells): %3 ms, then %4 ms\n")
                .arg(block)
                .arg(cells)
@@ -163,6 +248,14 @@ void reportSelector()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--first")) {
+        const bool dialog = arguments.at(2) == QLatin1String("dialog");
+        prepareProcess();
+        out << medianMicroseconds([dialog] { showOnce(dialog); }, 1) << '\n';
+        out.flush();
+        return 0;
+    }
     reportDatabase();
     reportSelector();
     return 0;

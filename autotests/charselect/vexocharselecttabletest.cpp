@@ -19,6 +19,25 @@ QList<uint> range(uint first, uint last)
     return list;
 }
 
+// Rows of the first cell's picture that hold anything but the cell's background.
+int inkHeight(const QTableView &table)
+{
+    const QImage image = table.viewport()->grab().toImage();
+    const QRect cell = table.visualRect(table.model()->index(0, 0));
+    const QRgb background = image.pixel(cell.topLeft() + QPoint(1, 1));
+    int top = cell.bottom();
+    int bottom = cell.top();
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            if (image.pixel(x, y) != background) {
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+        }
+    }
+    return qMax(0, bottom - top + 1);
+}
+
 int totalColumnWidth(const QTableView &table)
 {
     int total = 0;
@@ -70,6 +89,7 @@ private Q_SLOTS:
     void drop();
     void selectingLastColumnDoesNotScrollSideways();
     void unlistedCodePointLeavesFocus();
+    void fontChangeRedrawsGlyphs();
 };
 
 void VexoCharSelectTableTest::modelPassesTester()
@@ -79,6 +99,8 @@ void VexoCharSelectTableTest::modelPassesTester()
     model.setColumns(7);
     model.setColumns(16);
     model.setModelFont(QFont(QStringLiteral("DejaVu Sans"), 20));
+    model.setCodePoints(range(0x30, 0x39));
+    model.setCodePoints({});
 }
 
 void VexoCharSelectTableTest::cellsFillRowByRow_data()
@@ -366,6 +388,23 @@ void VexoCharSelectTableTest::unlistedCodePointLeavesFocus()
     // A new list keeps the focused character selected when it is listed again.
     fixture.table.setCodePoints({'C', 'B'});
     QCOMPARE(fixture.table.currentIndex().data(VexoCharSelectItemModel::CodePointRole).toUInt(), uint('B'));
+}
+
+// Glyphs are laid out once per font and kept; a new font must not paint the old font's glyphs.
+void VexoCharSelectTableTest::fontChangeRedrawsGlyphs()
+{
+    TableFixture fixture({'H'});
+    VexoCharSelectTable &table = fixture.table;
+    table.setCellFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+    const int small = inkHeight(table);
+    QVERIFY(small > 0);
+
+    table.setCellFont(QFont(QStringLiteral("DejaVu Sans"), 40));
+    const int large = inkHeight(table);
+    QVERIFY2(large > 3 * small, qPrintable(QStringLiteral("%1 then %2 pixels").arg(small).arg(large)));
+
+    table.setCellFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+    QCOMPARE(inkHeight(table), small);
 }
 
 VEXO_TEST_MAIN(VexoCharSelectTableTest)

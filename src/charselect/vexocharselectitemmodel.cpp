@@ -181,6 +181,17 @@ void VexoCharSelectItemModel::setModelFont(const QFont &font)
     endResetModel();
 }
 
+/*
+ * Replaces the list. The column count stays as it is: the table sets it for the new list right after,
+ * and keeping it spares the view from laying out one column per character in between.
+ */
+void VexoCharSelectItemModel::setCodePoints(const QList<uint> &codePoints)
+{
+    beginResetModel();
+    d->codePoints = codePoints;
+    endResetModel();
+}
+
 QList<uint> VexoCharSelectItemModel::codePoints() const
 {
     return d->codePoints;

@@ -33,6 +33,7 @@ public:
 
     void setColumns(int columns);
     void setModelFont(const QFont &font);
+    void setCodePoints(const QList<uint> &codePoints);
     QList<uint> codePoints() const;
 
 Q_SIGNALS:

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -13,10 +14,66 @@
 #include <QResizeEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace
 {
+/*
+ * Laying a character out through the font's fallback chain costs more than all the rest of a cell's
+ * painting, and a block of ideographs repaints hundreds of them on every scroll step and in every
+ * selector that shows it; so each character is laid out once per font, for all grids of the process.
+ */
+class GlyphCache
+{
+public:
+    struct Glyph {
+        QList<QGlyphRun> runs;
+        // What centring the text in a cell goes by: its advance, not its ink, and the line's height.
+        QSizeF size;
+    };
+
+    // The laid-out text, for the painter's current font and device.
+    const Glyph &glyph(const QPainter *painter, const QString &text)
+    {
+        if (glyphCount >= maximumGlyphs) {
+            fonts.clear();
+            current = nullptr;
+            glyphCount = 0;
+        }
+        const QFont &font = painter->font();
+        // The font's key leaves out the resolution its pixel size follows from.
+        const int dpi = painter->device()->logicalDpiY();
+        if (!current || font != currentFont || dpi != currentDpi) {
+            currentFont = font;
+            currentDpi = dpi;
+            current = &fonts[font.key() + QLatin1Char('@') + QString::number(dpi)];
+        }
+        auto found = current->constFind(text);
+        if (found == current->constEnd()) {
+            QTextLayout layout(text, font, painter->device());
+            layout.beginLayout();
+            const QTextLine line = layout.createLine();
+            layout.endLayout();
+            found = current->insert(text, {layout.glyphRuns(), QSizeF(line.horizontalAdvance(), line.height())});
+            ++glyphCount;
+        }
+        return *found;
+    }
+
+private:
+    // Enough for every cell of a large window several times over, in a few megabytes.
+    static constexpr qsizetype maximumGlyphs = 8192;
+
+    QHash<QString, QHash<QString, Glyph>> fonts;
+    qsizetype glyphCount = 0;
+    QFont currentFont;
+    int currentDpi = 0;
+    QHash<QString, Glyph> *current = nullptr;
+};
+
+Q_GLOBAL_STATIC(GlyphCache, glyphCache)
+
 // Draws a cell as its background and one centred glyph. A cell holds a single character that is never
 // elided, so the general item layout of the style (icon, check box, eliding) would be wasted on each of
 // the hundreds of cells a large block shows.
@@ -41,7 +98,12 @@ public:
         if (!text.isEmpty()) {
             painter->setFont(qvariant_cast<QFont>(index.data(Qt::FontRole)));
             painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-            painter->drawText(option.rect, Qt::AlignCenter | Qt::TextSingleLine, text);
+            const GlyphCache::Glyph &glyph = glyphCache->glyph(painter, text);
+            const QSizeF free = QSizeF(option.rect.size()) - glyph.size;
+            const QPointF origin = QPointF(option.rect.topLeft()) + QPointF(free.width() / 2, free.height() / 2);
+            for (const QGlyphRun &run : glyph.runs) {
+                painter->drawGlyphRun(origin, run);
+            }
         }
         if (option.state & QStyle::State_HasFocus) {
             QStyleOptionFocusRect focus;
@@ -234,12 +296,18 @@ uint VexoCharSelectTable::focusedCodePoint() const
     return d->focusedCodePoint;
 }
 
-// Shows a new list in a fresh model; the focused code point is kept and selected again if it is listed.
+// Shows a new list; the focused code point is kept and selected again if it is listed.
 void VexoCharSelectTable::setCodePoints(const QList<uint> &codePoints)
 {
     d->codePoints = codePoints;
     d->widestGlyphCache = -1;
-    VexoCharSelectItemModel *oldModel = d->model;
+    if (d->model) {
+        // Installing a fresh model would connect the view, both headers and a new selection model all
+        // over again, which costs more than everything else a new list needs; a reset keeps them.
+        d->model->setCodePoints(codePoints);
+        d->updateCellSizes();
+        return;
+    }
 
     d->model = new VexoCharSelectItemModel(codePoints, d->cellFont, this);
     setModel(d->model);
@@ -259,8 +327,6 @@ void VexoCharSelectTable::setCodePoints(const QList<uint> &codePoints)
             });
     connect(d->model, &VexoCharSelectItemModel::showCharRequested, this, &VexoCharSelectTable::showCharRequested);
     d->updateCellSizes();
-
-    delete oldModel;
 }
 
 QList<uint> VexoCharSelectTable::codePoints() const
