@@ -1,6 +1,7 @@
 #include "vexotimecombobox.h"
 #include "vexotimecombobox_p.h"
 
+#include "vexoeditablecombo_p.h"
 #include "vexomessagebox.h"
 
 #include <QCoreApplication>
@@ -259,9 +260,8 @@ VexoTimeComboBox::VexoTimeComboBox(QWidget *parent)
     : QComboBox(parent)
     , d(std::make_unique<VexoTimeComboBoxPrivate>(this))
 {
-    setEditable(true);
     // Completing against the list fights the input mask while the user types a time.
-    setCompleter(nullptr);
+    VexoEditableCombo::makeEditable(this);
     setInsertPolicy(QComboBox::NoInsert);
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
     d->setUpWidget();
@@ -470,6 +470,16 @@ void VexoTimeComboBox::showPopup()
 void VexoTimeComboBox::hidePopup()
 {
     QComboBox::hidePopup();
+}
+
+// Sized to its contents and with no minimum contents length, the box's smallest size is the width of
+// its widest entry, just as its size hint is; QComboBox would measure all entries a second time for it.
+QSize VexoTimeComboBox::minimumSizeHint() const
+{
+    if (sizeAdjustPolicy() == AdjustToContents && minimumContentsLength() == 0) {
+        return sizeHint();
+    }
+    return QComboBox::minimumSizeHint();
 }
 
 void VexoTimeComboBox::mousePressEvent(QMouseEvent *event)

@@ -1,0 +1,34 @@
+#include "vexoeditablecombo_p.h"
+
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace
+{
+// Lent to each new line edit for a moment only; a completer that the line edit does not own survives
+// being replaced, so one serves every box of the application.
+QCompleter *standInCompleter()
+{
+    static QPointer<QCompleter> completer;
+    if (!completer) {
+        completer = new QCompleter(QCoreApplication::instance());
+    }
+    return completer;
+}
+}
+
+// QComboBox::setEditable() builds the drop-down list's pop-up at once, and the line edit it installs
+// gets a completer over the items. The pop-up is needed only when the list is first opened, and the
+// date and time boxes drop the completer at once, yet together they cost as much as the rest of the
+// box. A line edit that brings a completer keeps QComboBox from building one.
+void VexoEditableCombo::makeEditable(QComboBox *box)
+{
+    auto *edit = new QLineEdit(box);
+    edit->setPalette(box->palette());
+    edit->setCompleter(standInCompleter());
+    box->setLineEdit(edit);
+    box->setCompleter(nullptr);
+}
