@@ -61,6 +61,7 @@ private Q_SLOTS:
     void realMessageBoxAtReturnWarnsOnce();
     void rangeIsNotAppliedToSetDate();
     void localeChangeRewritesFromStoredDate();
+    void widthFollowsTheShownText();
 };
 
 void VexoDateComboBoxTest::initTestCase()
@@ -392,6 +393,20 @@ void VexoDateComboBoxTest::localeChangeRewritesFromStoredDate()
 
     box.setDisplayFormat(QLocale::LongFormat);
     QCOMPARE(box.currentText(), QStringLiteral("Samstag, 1. Februar 2003"));
+}
+
+// Shown on its own the box fits its date; a longer format later widens it again.
+void VexoDateComboBoxTest::widthFollowsTheShownText()
+{
+    VexoDateComboBox box;
+    QVERIFY(!box.completer());
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const int shortWidth = box.sizeHint().width();
+    QCOMPARE(box.width(), shortWidth);
+    QVERIFY(shortWidth > box.fontMetrics().boundingRect(box.currentText()).width());
+    box.setDisplayFormat(QLocale::LongFormat);
+    QVERIFY(box.sizeHint().width() > shortWidth);
 }
 
 VEXO_TEST_MAIN(VexoDateComboBoxTest)
