@@ -3,7 +3,7 @@
 #include "vexodateformat_p.h"
 #include "vexodatepickerpopup.h"
 #include "vexodatesclock_p.h"
-#include "vexoeditablecombo_p.h"
+#include "vexodatescombo_p.h"
 #include "vexomessagebox.h"
 
 #include <QCoreApplication>
@@ -258,7 +258,7 @@ VexoDateComboBox::VexoDateComboBox(QWidget *parent)
     , d(std::make_unique<VexoDateComboBoxPrivate>(this))
 {
     // Completing against the one entry, the date already shown, only gets in the way of typing another.
-    VexoEditableCombo::makeEditable(this);
+    VexoDatesCombo::makeEditable(this);
     setMaxVisibleItems(1);
     setInsertPolicy(QComboBox::NoInsert);
     d->setUpWidget();

@@ -1,7 +1,7 @@
 #include "vexotimecombobox.h"
 #include "vexotimecombobox_p.h"
 
-#include "vexoeditablecombo_p.h"
+#include "vexodatescombo_p.h"
 #include "vexomessagebox.h"
 
 #include <QCoreApplication>
@@ -261,7 +261,7 @@ VexoTimeComboBox::VexoTimeComboBox(QWidget *parent)
     , d(std::make_unique<VexoTimeComboBoxPrivate>(this))
 {
     // Completing against the list fights the input mask while the user types a time.
-    VexoEditableCombo::makeEditable(this);
+    VexoDatesCombo::makeEditable(this);
     setInsertPolicy(QComboBox::NoInsert);
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
     d->setUpWidget();
@@ -472,14 +472,9 @@ void VexoTimeComboBox::hidePopup()
     QComboBox::hidePopup();
 }
 
-// Sized to its contents and with no minimum contents length, the box's smallest size is the width of
-// its widest entry, just as its size hint is; QComboBox would measure all entries a second time for it.
 QSize VexoTimeComboBox::minimumSizeHint() const
 {
-    if (sizeAdjustPolicy() == AdjustToContents && minimumContentsLength() == 0) {
-        return sizeHint();
-    }
-    return QComboBox::minimumSizeHint();
+    return VexoDatesCombo::minimumSizeHint(this);
 }
 
 void VexoTimeComboBox::mousePressEvent(QMouseEvent *event)

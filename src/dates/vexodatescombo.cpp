@@ -1,4 +1,4 @@
-#include "vexoeditablecombo_p.h"
+#include "vexodatescombo_p.h"
 
 #include <QCoreApplication>
 #include <QComboBox>
@@ -24,11 +24,23 @@ QCompleter *standInCompleter()
 // gets a completer over the items. The pop-up is needed only when the list is first opened, and the
 // date and time boxes drop the completer at once, yet together they cost as much as the rest of the
 // box. A line edit that brings a completer keeps QComboBox from building one.
-void VexoEditableCombo::makeEditable(QComboBox *box)
+void VexoDatesCombo::makeEditable(QComboBox *box)
 {
     auto *edit = new QLineEdit(box);
     edit->setPalette(box->palette());
     edit->setCompleter(standInCompleter());
     box->setLineEdit(edit);
     box->setCompleter(nullptr);
+}
+
+// Sized to its entries and with no minimum contents length, a box can shrink to no less than its
+// widest entry, which is its size hint; QComboBox finds the same width by measuring every entry a
+// second time, and keeps it even when the entries change.
+QSize VexoDatesCombo::minimumSizeHint(const QComboBox *box)
+{
+    if (box->sizeAdjustPolicy() != QComboBox::AdjustToMinimumContentsLengthWithIcon
+        && box->minimumContentsLength() == 0) {
+        return box->sizeHint();
+    }
+    return box->QComboBox::minimumSizeHint();
 }
