@@ -21,9 +21,9 @@ QCompleter *standInCompleter()
 }
 
 // QComboBox::setEditable() builds the drop-down list's pop-up at once, and the line edit it installs
-// gets a completer over the items. The pop-up is needed only when the list is first opened, and the
-// date and time boxes drop the completer at once, yet together they cost as much as the rest of the
-// box. A line edit that brings a completer keeps QComboBox from building one.
+// gets a completer over the items; together they cost as much as the rest of the box. The date box
+// never shows that list, and both boxes drop the completer at once. QComboBox builds the pop-up
+// anyway when it is first needed, and builds no completer for a line edit that brings one.
 void VexoDatesCombo::makeEditable(QComboBox *box)
 {
     auto *edit = new QLineEdit(box);

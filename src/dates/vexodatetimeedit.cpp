@@ -17,7 +17,8 @@
 
 namespace
 {
-// A plain QComboBox that measures its several hundred zones once for both of its size hints.
+// A plain QComboBox, without a meta-object of its own, that measures its several hundred zones once
+// for both of its size hints.
 class TimeZoneComboBox : public QComboBox
 {
 public:

@@ -472,6 +472,7 @@ void VexoTimeComboBox::hidePopup()
     QComboBox::hidePopup();
 }
 
+// The width of the widest entry, as the size hint; it follows the entries when they change.
 QSize VexoTimeComboBox::minimumSizeHint() const
 {
     return VexoDatesCombo::minimumSizeHint(this);
