@@ -10,40 +10,53 @@
 #include <QElapsedTimer>
 #include <QImage>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
 namespace
 {
-constexpr int rounds = 200;
+constexpr int batches = 5;
+constexpr int roundsPerBatch = 40;
 
-// Milliseconds per round of making, showing, painting and deleting the widget that make returns.
-double measure(const std::function<QWidget *()> &make)
+using Make = std::function<QWidget *()>;
+
+// Making, showing, painting and deleting the widget that make returns.
+void once(const Make &make)
 {
-    const auto once = [&make] {
-        QWidget *widget = make();
-        widget->show();
-        QApplication::processEvents();
-        QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
-        widget->render(&image);
-        delete widget;
-    };
-    for (int i = 0; i < 10; ++i) {
-        once();
-    }
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < rounds; ++i) {
-        once();
-    }
-    return double(timer.nsecsElapsed()) / 1e6 / rounds;
+    QWidget *widget = make();
+    widget->show();
+    QApplication::processEvents();
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    widget->render(&image);
+    delete widget;
 }
 
-void compare(const char *name, const std::function<QWidget *()> &ours, const std::function<QWidget *()> &theirs,
-             const char *theirName)
+// Milliseconds per round of one batch.
+double batch(const Make &make)
 {
-    const double oursMs = measure(ours);
-    const double theirsMs = measure(theirs);
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < roundsPerBatch; ++i) {
+        once(make);
+    }
+    return double(timer.nsecsElapsed()) / 1e6 / roundsPerBatch;
+}
+
+// The two sides take turns batch by batch, so that a busy machine slows both alike, and each side
+// keeps its fastest batch, the one least disturbed by the rest of the machine.
+void compare(const char *name, const Make &ours, const Make &theirs, const char *theirName)
+{
+    for (int i = 0; i < 10; ++i) {
+        once(ours);
+        once(theirs);
+    }
+    double oursMs = 1e9;
+    double theirsMs = 1e9;
+    for (int i = 0; i < batches; ++i) {
+        oursMs = std::min(oursMs, batch(ours));
+        theirsMs = std::min(theirsMs, batch(theirs));
+    }
     std::printf("%-18s %8.3f ms   %-18s %8.3f ms   ratio %.2f\n", name, oursMs, theirName, theirsMs, oursMs / theirsMs);
 }
 }
@@ -51,7 +64,16 @@ void compare(const char *name, const std::function<QWidget *()> &ours, const std
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    std::printf("construct, show, paint and delete; %d rounds each\n", rounds);
+    // The offscreen platform reports on every window with a minimum size that it cannot pass size
+    // hints on; writing that line out is the platform's cost, not the widget's.
+    static const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (message != QLatin1String("This plugin does not support propagateSizeHints()")) {
+                previous(type, context, message);
+            }
+        });
+    std::printf("construct, show, paint and delete; fastest of %d batches of %d rounds each\n", batches,
+                roundsPerBatch);
     compare("VexoDatePicker", [] { return new VexoDatePicker; }, [] { return new QCalendarWidget; }, "QCalendarWidget");
     const auto qtDateTimeEdit = [] {
         auto *edit = new QDateTimeEdit;

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void rangeIsNotAppliedToSetDate();
     void localeChangeRewritesFromStoredDate();
     void dropDownFollowsLocaleAndDirection();
+    void widthFollowsTheShownText();
 };
 
 void VexoDateComboBoxTest::initTestCase()
@@ -426,5 +427,20 @@ void VexoDateComboBoxTest::dropDownFollowsLocaleAndDirection()
     box->findChild<VexoDatePickerPopup *>()->hide();
 }
 
+// Shown on its own the box fits its date; a longer format later widens it again.
+void VexoDateComboBoxTest::widthFollowsTheShownText()
+{
+    VexoDateComboBox box;
+    QVERIFY(!box.completer());
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const int shortWidth = box.sizeHint().width();
+    QCOMPARE(box.width(), shortWidth);
+    QVERIFY(shortWidth > box.fontMetrics().boundingRect(box.currentText()).width());
+    box.setDisplayFormat(QLocale::LongFormat);
+    QVERIFY(box.sizeHint().width() > shortWidth);
+}
+
 VEXO_TEST_MAIN(VexoDateComboBoxTest)
+
 #include "vexodatecomboboxtest.moc"

@@ -3,6 +3,7 @@
 #include "errorcapture.h"
 #include "vexotestsupport.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -46,6 +47,9 @@ private Q_SLOTS:
     void invalidOrOutOfRangeTimeWarnsOnce_data();
     void invalidOrOutOfRangeTimeWarnsOnce();
     void localeChangeRewritesFromStoredTime();
+    void widestEntryDecidesTheWidth_data();
+    void widestEntryDecidesTheWidth();
+    void dropDownListOpensWithEveryEntry();
 };
 
 void VexoTimeComboBoxTest::initTestCase()
@@ -353,6 +357,55 @@ void VexoTimeComboBoxTest::localeChangeRewritesFromStoredTime()
     leaveField(&box);
     QCOMPARE(box.time(), QTime(21, 5));
     QCOMPARE(changed.count(), 0);
+}
+
+
+void VexoTimeComboBoxTest::widestEntryDecidesTheWidth_data()
+{
+    QTest::addColumn<QLocale::FormatType>("format");
+    QTest::addColumn<QList<QTime>>("list");
+
+    QTest::newRow("generated list") << QLocale::ShortFormat << QList<QTime>();
+    QTest::newRow("seconds shown") << QLocale::LongFormat << QList<QTime>();
+    QTest::newRow("application list") << QLocale::ShortFormat << QList<QTime>{QTime(9, 0), QTime(23, 45)};
+}
+
+// Both sizes must match what a plain editable combo box measures over the same entries, and keep
+// matching after the entries change.
+void VexoTimeComboBoxTest::widestEntryDecidesTheWidth()
+{
+    QFETCH(QLocale::FormatType, format);
+    QFETCH(QList<QTime>, list);
+
+    VexoTimeComboBox box;
+    QCOMPARE(box.minimumSizeHint(), box.sizeHint());
+    box.setDisplayFormat(format);
+    if (!list.isEmpty()) {
+        box.setTimeList(list);
+    }
+    QComboBox reference;
+    reference.setEditable(true);
+    reference.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (int i = 0; i < box.count(); ++i) {
+        reference.addItem(box.itemText(i));
+    }
+    QCOMPARE(box.sizeHint(), reference.sizeHint());
+    QCOMPARE(box.minimumSizeHint(), reference.sizeHint());
+}
+
+void VexoTimeComboBoxTest::dropDownListOpensWithEveryEntry()
+{
+    VexoTimeComboBox box;
+    QVERIFY(!box.completer());
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(box.width(), box.sizeHint().width());
+    box.showPopup();
+    QTRY_VERIFY(box.view()->isVisible());
+    QCOMPARE(box.view()->model()->rowCount(), 97);
+    QCOMPARE(box.view()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    box.hidePopup();
+    QTRY_VERIFY(!box.view()->isVisible());
 }
 
 VEXO_TEST_MAIN(VexoTimeComboBoxTest)

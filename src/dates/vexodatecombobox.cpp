@@ -3,6 +3,7 @@
 #include "vexodateformat_p.h"
 #include "vexodatepickerpopup.h"
 #include "vexodatesclock_p.h"
+#include "vexodatescombo_p.h"
 #include "vexomessagebox.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,7 @@ public:
     VexoDatePickerPopup *menu();
     void setRange(const QDate &minDate, const QDate &maxDate, const QString &minWarnMsg,
                   const QString &maxWarnMsg);
+    void setDateItem();
     void setUpWidget();
     void updateWidget();
     void enterDate(const QDate &date);
@@ -49,6 +51,8 @@ public:
     QString maximumWarning;
     bool warningShown = false;
     bool edited = false;
+    // Nothing has asked the box for its size yet: true only while the constructor sets it up.
+    bool unmeasured = true;
     QLocale::FormatType displayFormat = QLocale::ShortFormat;
 };
 
@@ -136,6 +140,21 @@ void VexoDateComboBoxPrivate::setRange(const QDate &minDate, const QDate &maxDat
     maximumWarning = maxWarnMsg;
 }
 
+// The one entry, the formatted date. The box keeps the width it measured at first; switching it to
+// AdjustToContents for the insertion makes it measure the new text. A box not yet measured needs no
+// such switch, which would also build the list pop-up that this box never shows.
+void VexoDateComboBoxPrivate::setDateItem()
+{
+    if (!unmeasured) {
+        q->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
+    q->addItem(formatDate(date));
+    q->setCurrentIndex(0);
+    if (!unmeasured) {
+        q->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+    }
+}
+
 void VexoDateComboBoxPrivate::setUpWidget()
 {
     {
@@ -143,10 +162,7 @@ void VexoDateComboBoxPrivate::setUpWidget()
         q->clear();
         q->lineEdit()->setReadOnly(!(options & VexoDateComboBox::EditDate));
         q->setMaxVisibleItems(options & (VexoDateComboBox::SelectDate | VexoDateComboBox::DatePicker) ? 1 : 0);
-        q->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        q->addItem(formatDate(date));
-        q->setCurrentIndex(0);
-        q->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+        setDateItem();
     }
     if (dateMenu) {
         dateMenu->setModes(menuModes());
@@ -175,10 +191,7 @@ void VexoDateComboBoxPrivate::enterDate(const QDate &date)
         const QString typed = q->currentText();
         const bool keepTyped = !date.isValid();
         q->clear();
-        q->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        q->addItem(formatDate(date));
-        q->setCurrentIndex(0);
-        q->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+        setDateItem();
         if (keepTyped) {
             q->lineEdit()->setText(typed);
         }
@@ -244,13 +257,13 @@ VexoDateComboBox::VexoDateComboBox(QWidget *parent)
     : QComboBox(parent)
     , d(std::make_unique<VexoDateComboBoxPrivate>(this))
 {
-    setEditable(true);
     // Completing against the one entry, the date already shown, only gets in the way of typing another.
-    setCompleter(nullptr);
+    VexoDatesCombo::makeEditable(this);
     setMaxVisibleItems(1);
     setInsertPolicy(QComboBox::NoInsert);
     d->setUpWidget();
     d->updateWidget();
+    d->unmeasured = false;
     connect(this, &QComboBox::editTextChanged, this, [this](const QString &text) {
         d->editText(text);
     });

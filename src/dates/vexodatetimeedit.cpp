@@ -2,6 +2,7 @@
 
 #include "vexodatecombobox.h"
 #include "vexodatesclock_p.h"
+#include "vexodatescombo_p.h"
 #include "vexomessagebox.h"
 #include "vexotimecombobox.h"
 #include "vexotimecombobox_p.h"
@@ -13,6 +14,22 @@
 #include <QScopedValueRollback>
 
 #include <optional>
+
+namespace
+{
+// A plain QComboBox, without a meta-object of its own, that measures its several hundred zones once
+// for both of its size hints.
+class TimeZoneComboBox : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+    QSize minimumSizeHint() const override
+    {
+        return VexoDatesCombo::minimumSizeHint(this);
+    }
+};
+}
 
 class VexoDateTimeEditPrivate
 {
@@ -84,7 +101,7 @@ void VexoDateTimeEditPrivate::buildLayout()
     add(dateCombo, QStringLiteral("m_dateCombo"));
     timeCombo = new VexoTimeComboBox(q);
     add(timeCombo, QStringLiteral("m_timeCombo"));
-    timeZoneCombo = new QComboBox(q);
+    timeZoneCombo = new TimeZoneComboBox(q);
     add(timeZoneCombo, QStringLiteral("m_timeZoneCombo"));
     QMetaObject::connectSlotsByName(q);
 }

@@ -1,6 +1,7 @@
 #include "vexotimecombobox.h"
 #include "vexotimecombobox_p.h"
 
+#include "vexodatescombo_p.h"
 #include "vexomessagebox.h"
 
 #include <QCoreApplication>
@@ -259,9 +260,8 @@ VexoTimeComboBox::VexoTimeComboBox(QWidget *parent)
     : QComboBox(parent)
     , d(std::make_unique<VexoTimeComboBoxPrivate>(this))
 {
-    setEditable(true);
     // Completing against the list fights the input mask while the user types a time.
-    setCompleter(nullptr);
+    VexoDatesCombo::makeEditable(this);
     setInsertPolicy(QComboBox::NoInsert);
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
     d->setUpWidget();
@@ -470,6 +470,12 @@ void VexoTimeComboBox::showPopup()
 void VexoTimeComboBox::hidePopup()
 {
     QComboBox::hidePopup();
+}
+
+// The width of the widest entry, as the size hint; it follows the entries when they change.
+QSize VexoTimeComboBox::minimumSizeHint() const
+{
+    return VexoDatesCombo::minimumSizeHint(this);
 }
 
 void VexoTimeComboBox::mousePressEvent(QMouseEvent *event)
