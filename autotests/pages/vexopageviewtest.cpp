@@ -296,12 +296,19 @@ void VexoPageViewTest::navigationViewsKeepOnePageSelected()
 
     QAbstractItemView *navigation = navigationView(&view);
     QTest::mouseClick(navigation->viewport(), Qt::LeftButton, {}, QPoint(10, navigation->viewport()->height() - 5));
+    QTest::mouseClick(navigation->viewport(), Qt::LeftButton, Qt::ControlModifier, navigation->visualRect(model.index(second)).center());
     navigation->selectionModel()->clear();
     navigation->selectionModel()->select(QModelIndex(), QItemSelectionModel::ClearAndSelect);
     navigation->selectionModel()->select(QItemSelection(), QItemSelectionModel::ClearAndSelect);
 
     QCOMPARE(navigation->selectionModel()->selectedIndexes(), QModelIndexList{model.index(second)});
     QCOMPARE(view.currentPage(), model.index(second));
+
+    // The page that stayed selected is the one reported as left.
+    QSignalSpy changed(&view, &VexoPageView::currentPageChanged);
+    view.setCurrentPage(model.index(0, 0));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(1).toModelIndex(), model.index(second));
 }
 
 void VexoPageViewTest::listWidths()

@@ -599,8 +599,8 @@ void VexoPageView::setCurrentPage(const QModelIndex &index)
     }
 }
 
-// The page on show. The selection model moves its current index only after it has announced the new
-// selection, so during currentPageChanged() it would still name the previous page.
+// The page on show. The selection model's current index can move away from it without another page
+// being shown (an invalid current index leaves the selection, and so the page, as it was).
 QModelIndex VexoPageView::currentPage() const
 {
     if (d_ptr->pageShown && d_ptr->shownPage.isValid()) {
