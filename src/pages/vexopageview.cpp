@@ -378,6 +378,19 @@ void VexoPageViewPrivate::clearHighlights()
     overlays.clear();
 }
 
+// Page widgets belong to their pages, not to the view: a model that outlives the view keeps them.
+void VexoPageViewPrivate::releasePages()
+{
+    for (int i = stack->count() - 1; i >= 0; --i) {
+        QWidget *const page = stack->widget(i);
+        if (page != defaultWidget) {
+            stack->removeWidget(page);
+            page->hide();
+            page->setParent(nullptr);
+        }
+    }
+}
+
 // The built-in title widget stays out of sight while a custom header stands in for it.
 void VexoPageViewPrivate::placeHeader()
 {
@@ -556,6 +569,8 @@ VexoPageView::~VexoPageView()
     QObject::disconnect(d_ptr->layoutChangedConnection);
     QObject::disconnect(d_ptr->selectionChangedConnection);
     d_ptr->searchTimer->stop();
+    d_ptr->clearHighlights();
+    d_ptr->releasePages();
 }
 
 // The remembered page is reused only when it belongs to the new model.
