@@ -105,6 +105,8 @@ private Q_SLOTS:
     void removingCurrentPageMovesOn();
     void tabbedFaceKeepsTabsAndPages();
     void newModelStartsAtItsFirstPage();
+    void pagesOutliveTheView_data();
+    void pagesOutliveTheView();
     void rebuildDuringNavigationViewEventIsSafe();
     void defaultWidgetHeaderAndFooter();
 };
@@ -296,12 +298,19 @@ void VexoPageViewTest::navigationViewsKeepOnePageSelected()
 
     QAbstractItemView *navigation = navigationView(&view);
     QTest::mouseClick(navigation->viewport(), Qt::LeftButton, {}, QPoint(10, navigation->viewport()->height() - 5));
+    QTest::mouseClick(navigation->viewport(), Qt::LeftButton, Qt::ControlModifier, navigation->visualRect(model.index(second)).center());
     navigation->selectionModel()->clear();
     navigation->selectionModel()->select(QModelIndex(), QItemSelectionModel::ClearAndSelect);
     navigation->selectionModel()->select(QItemSelection(), QItemSelectionModel::ClearAndSelect);
 
     QCOMPARE(navigation->selectionModel()->selectedIndexes(), QModelIndexList{model.index(second)});
     QCOMPARE(view.currentPage(), model.index(second));
+
+    // The page that stayed selected is the one reported as left.
+    QSignalSpy changed(&view, &VexoPageView::currentPageChanged);
+    view.setCurrentPage(model.index(0, 0));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(1).toModelIndex(), model.index(second));
 }
 
 void VexoPageViewTest::listWidths()
@@ -553,6 +562,48 @@ void VexoPageViewTest::newModelStartsAtItsFirstPage()
     view.setModel(&second);
     QCOMPARE(view.currentPage(), second.index(secondA));
     QCOMPARE(pageStack(&view)->currentWidget(), secondA->widget());
+}
+
+void VexoPageViewTest::pagesOutliveTheView_data()
+{
+    QTest::addColumn<VexoPageView::FaceType>("face");
+    QTest::newRow("plain") << VexoPageView::Plain;
+    QTest::newRow("list") << VexoPageView::List;
+    QTest::newRow("tabbed") << VexoPageView::Tabbed;
+}
+
+// The model is the pages' owner; a view over it only borrows their widgets.
+void VexoPageViewTest::pagesOutliveTheView()
+{
+    QFETCH(VexoPageView::FaceType, face);
+
+    VexoPageWidgetModel model;
+    VexoPageWidgetItem *first = model.addPage(formPage(QStringLiteral("first")), QStringLiteral("First"));
+    VexoPageWidgetItem *second = model.addPage(formPage(QStringLiteral("second")), QStringLiteral("Second"));
+    auto *view = new VexoPageView;
+    view->setModel(&model);
+    view->setFaceType(face);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    view->setCurrentPage(model.index(second));
+    searchEdit(view)->setText(QStringLiteral("second"));
+    if (face == VexoPageView::List) {
+        QTRY_COMPARE(overlaysOn(second->widget()->findChild<QLabel *>()), 1);
+    }
+    delete view;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    for (VexoPageWidgetItem *page : {first, second}) {
+        QVERIFY2(page->widget(), qPrintable(page->name()));
+        QVERIFY(!page->widget()->parent());
+        QVERIFY(page->widget()->isHidden());
+    }
+    QCOMPARE(overlaysOn(second->widget()->findChild<QLabel *>()), 0);
+
+    VexoPageView another;
+    another.setModel(&model);
+    another.setCurrentPage(model.index(second));
+    QCOMPARE(pageStack(&another)->currentWidget(), second->widget());
 }
 
 void VexoPageViewTest::rebuildDuringNavigationViewEventIsSafe()

@@ -7,6 +7,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+// setFaceType() hands the dialog's face over to the page view as it is.
+static_assert(int(VexoPageDialog::Auto) == int(VexoPageView::Auto) && int(VexoPageDialog::Plain) == int(VexoPageView::Plain)
+              && int(VexoPageDialog::List) == int(VexoPageView::List) && int(VexoPageDialog::Tree) == int(VexoPageView::Tree)
+              && int(VexoPageDialog::Tabbed) == int(VexoPageView::Tabbed) && int(VexoPageDialog::FlatList) == int(VexoPageView::FlatList));
+
 VexoPageDialogPrivate::VexoPageDialogPrivate(VexoPageDialog *dialog)
     : q(dialog)
 {

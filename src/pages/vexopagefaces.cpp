@@ -553,6 +553,22 @@ void SelectionModel::select(const QItemSelection &selection, QItemSelectionModel
     if (selection.isEmpty() && (command & QItemSelectionModel::Clear)) {
         return;
     }
+    if (deselectsEverything(selection, command)) {
+        return;
+    }
     QItemSelectionModel::select(selection, command);
+}
+
+// A control-click on the selected page asks to deselect it, which would leave no page selected while
+// that page is still shown.
+bool SelectionModel::deselectsEverything(const QItemSelection &selection, QItemSelectionModel::SelectionFlags command) const
+{
+    if (!(command & QItemSelectionModel::Deselect) || (command & (QItemSelectionModel::Select | QItemSelectionModel::Toggle))) {
+        return false;
+    }
+    const QModelIndexList selected = selectedIndexes();
+    return std::all_of(selected.cbegin(), selected.cend(), [&selection](const QModelIndex &index) {
+        return selection.contains(index);
+    });
 }
 }

@@ -181,6 +181,9 @@ public Q_SLOTS:
     void clear() override;
     void select(const QModelIndex &index, QItemSelectionModel::SelectionFlags command) override;
     void select(const QItemSelection &selection, QItemSelectionModel::SelectionFlags command) override;
+
+private:
+    bool deselectsEverything(const QItemSelection &selection, QItemSelectionModel::SelectionFlags command) const;
 };
 }
 

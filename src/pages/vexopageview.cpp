@@ -378,6 +378,19 @@ void VexoPageViewPrivate::clearHighlights()
     overlays.clear();
 }
 
+// Page widgets belong to their pages, not to the view: a model that outlives the view keeps them.
+void VexoPageViewPrivate::releasePages()
+{
+    for (int i = stack->count() - 1; i >= 0; --i) {
+        QWidget *const page = stack->widget(i);
+        if (page != defaultWidget) {
+            stack->removeWidget(page);
+            page->hide();
+            page->setParent(nullptr);
+        }
+    }
+}
+
 // The built-in title widget stays out of sight while a custom header stands in for it.
 void VexoPageViewPrivate::placeHeader()
 {
@@ -556,6 +569,8 @@ VexoPageView::~VexoPageView()
     QObject::disconnect(d_ptr->layoutChangedConnection);
     QObject::disconnect(d_ptr->selectionChangedConnection);
     d_ptr->searchTimer->stop();
+    d_ptr->clearHighlights();
+    d_ptr->releasePages();
 }
 
 // The remembered page is reused only when it belongs to the new model.
@@ -599,8 +614,8 @@ void VexoPageView::setCurrentPage(const QModelIndex &index)
     }
 }
 
-// The page on show. The selection model moves its current index only after it has announced the new
-// selection, so during currentPageChanged() it would still name the previous page.
+// The page on show. The selection model's current index can move away from it without another page
+// being shown (an invalid current index leaves the selection, and so the page, as it was).
 QModelIndex VexoPageView::currentPage() const
 {
     if (d_ptr->pageShown && d_ptr->shownPage.isValid()) {

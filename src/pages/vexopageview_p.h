@@ -57,6 +57,7 @@ public:
     void recoverCurrentPage();
     void search();
     void clearHighlights();
+    void releasePages();
 
     VexoPageView *const q;
     QPointer<QAbstractItemModel> model;

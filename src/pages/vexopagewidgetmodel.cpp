@@ -111,7 +111,8 @@ void VexoPageWidgetModelPrivate::_k_itemToggled(VexoPageWidgetItem *item, bool c
     \class VexoPageWidgetModel
     A tree of VexoPageWidgetItem pages in one column. The model owns every page added to it, and so
     the pages' widgets: removing a page or destroying the model deletes them. Every insertion and
-    removal is bracketed by layoutAboutToBeChanged() and layoutChanged() around the row signals.
+    removal is followed by layoutAboutToBeChanged() and layoutChanged(), emitted right after the row
+    signals, so that views of page models can re-read the page tree.
 */
 VexoPageWidgetModel::VexoPageWidgetModel(QObject *parent)
     : VexoPageModel(*new VexoPageWidgetModelPrivate, parent)
