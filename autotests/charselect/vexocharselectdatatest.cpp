@@ -102,6 +102,7 @@ private Q_SLOTS:
     void plainSchemeForOldFiles();
     void unusableFileGivesEmptyAnswers_data();
     void unusableFileGivesEmptyAnswers();
+    void truncatedFileReadsNothingPastItsEnd();
     void annotationsOfKnownCharacters();
     void crossReferencesKeepTheirCodePoints();
     void notesOfHeadersStayWithHeaders();
@@ -326,6 +327,24 @@ void VexoCharSelectDataTest::unusableFileGivesEmptyAnswers()
     QVERIFY(writeFile(path, smallDatabase(180, 0xEB00)));
     QVERIFY(data.ensureLoaded());
     QCOMPARE(data.characterName(0x41), QStringLiteral("LATIN CAPITAL LETTER A"));
+}
+
+// The header of a cut-off file still promises all tables: every offset beyond the cut must read as
+// nothing, in the lookups and in the index build alike.
+void VexoCharSelectDataTest::truncatedFileReadsNothingPastItsEnd()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("truncated"));
+    QVERIFY(writeFile(path, m_bytes.left(headerValue(m_bytes, 1) + 6)));
+    VexoCharSelectData data(path);
+    QVERIFY(data.ensureLoaded());
+    QVERIFY(data.aliasNames(0).isEmpty());
+    QVERIFY(data.annotationNotes(0x20).isEmpty());
+    QVERIFY(data.crossReferenceCodePoints(0x20).isEmpty());
+    QVERIFY(data.ideographReadings(0x4E00).isEmpty());
+    QVERIFY(data.blockTitle(0).isEmpty());
+    data.generalCategory(0);
+    data.searchCharacters(QStringLiteral("latin"));
 }
 
 void VexoCharSelectDataTest::annotationsOfKnownCharacters()
