@@ -126,6 +126,7 @@ private Q_SLOTS:
     void blocksBeyondBmpNeedAllPlanes();
     void choosingBlockShowsIt();
     void allSectionFollowsFocus();
+    void choosingSectionReportsFocusOnce();
     void activationSignals_data();
     void activationSignals();
     void charSignalsOfCharacterBeyondPlaneAfterTurningAllPlanesOff();
@@ -319,6 +320,23 @@ void VexoCharSelectTest::allSectionFollowsFocus()
     QCOMPARE(selector.currentCodePoint(), 0x2190u);
     QCOMPARE(selector.displayedCodePoints(), all);
     QCOMPARE(parts.sectionCombo->currentIndex(), 0);
+}
+
+// Each choice reports the focus once, with the character focused afterwards.
+void VexoCharSelectTest::choosingSectionReportsFocusOnce()
+{
+    VexoCharSelect selector(nullptr, allControls);
+    Parts parts(selector);
+    selector.setCurrentCodePoint(0x3B1);
+    QSignalSpy focus(&selector, &VexoCharSelect::currentCodePointChanged);
+    parts.sectionCombo->setCurrentIndex(0);
+    QCOMPARE(focus.count(), 1);
+    QCOMPARE(focus.at(0).at(0).toUInt(), 0x3B1u);
+
+    focus.clear();
+    parts.sectionCombo->setCurrentIndex(1);
+    QCOMPARE(focus.count(), 1);
+    QCOMPARE(focus.at(0).at(0).toUInt(), 0u);
 }
 
 void VexoCharSelectTest::activationSignals_data()

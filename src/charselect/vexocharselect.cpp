@@ -284,6 +284,8 @@ void VexoCharSelectPrivate::setup(VexoCharSelect::Controls controls, QObject *ow
 
     onSectionChosen(1);
     q->setCurrentCodePoint(0);
+    // The grid selects U+0000 together with the first block, which it does not report as a focus move.
+    detailBrowser->setHtml(VexoCharSelectDetails::html(table->focusedCodePoint(), table->cellFont(), allPlanes));
     historyRecording = true;
 }
 

@@ -234,7 +234,8 @@ uint VexoCharSelectTable::focusedCodePoint() const
     return d->focusedCodePoint;
 }
 
-// Shows a new list in a fresh model; the focused code point is kept and selected again if it is listed.
+// Shows a new list in a fresh model; the focused code point is kept and, if it is listed, selected
+// again without a focusItemChanged.
 void VexoCharSelectTable::setCodePoints(const QList<uint> &codePoints)
 {
     d->codePoints = codePoints;
@@ -243,9 +244,10 @@ void VexoCharSelectTable::setCodePoints(const QList<uint> &codePoints)
 
     d->model = new VexoCharSelectItemModel(codePoints, d->cellFont, this);
     setModel(d->model);
+    // Laid out before the selection is watched: reselecting the focused character in the new list is
+    // no move of the focus and is not reported.
+    d->updateCellSizes();
 
-    // Connected before the cells are laid out, so that reselecting the focused character in the new
-    // list is reported like any other selection.
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection &selected, const QItemSelection &) {
                 if (!d->model || selected.indexes().isEmpty()) {
@@ -258,7 +260,6 @@ void VexoCharSelectTable::setCodePoints(const QList<uint> &codePoints)
                 }
             });
     connect(d->model, &VexoCharSelectItemModel::showCharRequested, this, &VexoCharSelectTable::showCharRequested);
-    d->updateCellSizes();
 
     delete oldModel;
 }
