@@ -17,9 +17,19 @@ namespace
 {
 const QString resourceName = QStringLiteral(":/nuvo6/vexocharselect/vexocharselect-data");
 
+// The oracle's own reads of the raw file; past its end they give 0.
+template<typename T>
+T valueAt(const QByteArray &data, qsizetype offset)
+{
+    if (offset < 0 || offset > data.size() - qsizetype(sizeof(T))) {
+        return 0;
+    }
+    return qFromLittleEndian<T>(data.constData() + offset);
+}
+
 quint32 headerValue(const QByteArray &data, int slot)
 {
-    return qFromLittleEndian<quint32>(data.constData() + 4 * slot);
+    return valueAt<quint32>(data, 4 * slot);
 }
 
 void appendU16(QByteArray *out, quint16 value)
@@ -102,6 +112,7 @@ private Q_SLOTS:
     void plainSchemeForOldFiles();
     void unusableFileGivesEmptyAnswers_data();
     void unusableFileGivesEmptyAnswers();
+    void truncatedFileReadsNothingPastItsEnd();
     void annotationsOfKnownCharacters();
     void crossReferencesKeepTheirCodePoints();
     void notesOfHeadersStayWithHeaders();
@@ -150,12 +161,12 @@ void VexoCharSelectDataTest::initTestCase()
         }
     };
     for (quint32 record = headerValue(m_bytes, 1); record < headerValue(m_bytes, 2); record += 6) {
-        const uint codePoint = m_data->fromRecordKey(qFromLittleEndian<quint16>(m_bytes.constData() + record));
-        const quint32 offset = qFromLittleEndian<quint32>(m_bytes.constData() + record + 2);
+        const uint codePoint = m_data->fromRecordKey(valueAt<quint16>(m_bytes, record));
+        const quint32 offset = valueAt<quint32>(m_bytes, record + 2);
         addText(codePoint, QString::fromUtf8(m_bytes.constData() + offset + 1));
     }
     for (quint32 record = headerValue(m_bytes, 3); record < headerValue(m_bytes, 4); record += 27) {
-        const uint codePoint = m_data->fromRecordKey(qFromLittleEndian<quint16>(m_bytes.constData() + record));
+        const uint codePoint = m_data->fromRecordKey(valueAt<quint16>(m_bytes, record));
         const QStringList texts = m_data->aliasNames(codePoint) + m_data->annotationNotes(codePoint)
             + m_data->approximateEquivalentTexts(codePoint) + m_data->equivalentTexts(codePoint);
         for (const QString &text : texts) {
@@ -326,6 +337,24 @@ void VexoCharSelectDataTest::unusableFileGivesEmptyAnswers()
     QVERIFY(writeFile(path, smallDatabase(180, 0xEB00)));
     QVERIFY(data.ensureLoaded());
     QCOMPARE(data.characterName(0x41), QStringLiteral("LATIN CAPITAL LETTER A"));
+}
+
+// The header of a cut-off file still promises all tables: every offset beyond the cut must read as
+// nothing, in the lookups and in the index build alike.
+void VexoCharSelectDataTest::truncatedFileReadsNothingPastItsEnd()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("truncated"));
+    QVERIFY(writeFile(path, m_bytes.left(headerValue(m_bytes, 1) + 6)));
+    VexoCharSelectData data(path);
+    QVERIFY(data.ensureLoaded());
+    QVERIFY(data.aliasNames(0).isEmpty());
+    QVERIFY(data.annotationNotes(0x20).isEmpty());
+    QVERIFY(data.crossReferenceCodePoints(0x20).isEmpty());
+    QVERIFY(data.ideographReadings(0x4E00).isEmpty());
+    QVERIFY(data.blockTitle(0).isEmpty());
+    data.generalCategory(0);
+    data.searchCharacters(QStringLiteral("latin"));
 }
 
 void VexoCharSelectDataTest::annotationsOfKnownCharacters()

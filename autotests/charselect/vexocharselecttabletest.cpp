@@ -385,9 +385,13 @@ void VexoCharSelectTableTest::unlistedCodePointLeavesFocus()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(fixture.table.focusedCodePoint(), uint('B'));
 
-    // A new list keeps the focused character selected when it is listed again.
+    // A new list keeps the focused character selected when it is listed again; the focus did not move.
     fixture.table.setCodePoints({'C', 'B'});
     QCOMPARE(fixture.table.currentIndex().data(VexoCharSelectItemModel::CodePointRole).toUInt(), uint('B'));
+    QCOMPARE(spy.count(), 1);
+    fixture.table.selectCodePoint('C');
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(fixture.table.focusedCodePoint(), uint('C'));
 }
 
 // Glyphs are laid out once per font and kept; a new font must not paint the old font's glyphs.

@@ -126,8 +126,10 @@ private Q_SLOTS:
     void blocksBeyondBmpNeedAllPlanes();
     void choosingBlockShowsIt();
     void allSectionFollowsFocus();
+    void choosingSectionReportsFocusOnce();
     void activationSignals_data();
     void activationSignals();
+    void charSignalsOfCharacterBeyondPlaneAfterTurningAllPlanesOff();
     void shortSearchWaitsForReturn();
     void leavingSearchKeepsFocusedCharacter();
     void historyKeepsLastHundred();
@@ -320,6 +322,23 @@ void VexoCharSelectTest::allSectionFollowsFocus()
     QCOMPARE(parts.sectionCombo->currentIndex(), 0);
 }
 
+// Each choice reports the focus once, with the character focused afterwards.
+void VexoCharSelectTest::choosingSectionReportsFocusOnce()
+{
+    VexoCharSelect selector(nullptr, allControls);
+    Parts parts(selector);
+    selector.setCurrentCodePoint(0x3B1);
+    QSignalSpy focus(&selector, &VexoCharSelect::currentCodePointChanged);
+    parts.sectionCombo->setCurrentIndex(0);
+    QCOMPARE(focus.count(), 1);
+    QCOMPARE(focus.at(0).at(0).toUInt(), 0x3B1u);
+
+    focus.clear();
+    parts.sectionCombo->setCurrentIndex(1);
+    QCOMPARE(focus.count(), 1);
+    QCOMPARE(focus.at(0).at(0).toUInt(), 0u);
+}
+
 void VexoCharSelectTest::activationSignals_data()
 {
     QTest::addColumn<bool>("allPlanes");
@@ -340,6 +359,32 @@ void VexoCharSelectTest::activationSignals()
     QCOMPARE(codePoints.count(), 1);
     QCOMPARE(codePoints.at(0).at(0).toUInt(), uint('A'));
     QCOMPARE(chars.count(), allPlanes ? 0 : 1);
+}
+
+// Turning all planes off again leaves a character beyond U+FFFF focused; QChar cannot hold it.
+void VexoCharSelectTest::charSignalsOfCharacterBeyondPlaneAfterTurningAllPlanesOff()
+{
+    VexoCharSelect selector(nullptr, allControls);
+    Parts parts(selector);
+    selector.setAllPlanesEnabled(true);
+    selector.setCurrentCodePoint(0x1F600);
+    selector.setAllPlanesEnabled(false);
+    QSignalSpy chars(&selector, &VexoCharSelect::charSelected);
+    QSignalSpy codePoints(&selector, &VexoCharSelect::codePointSelected);
+    QSignalSpy focus(&selector, &VexoCharSelect::currentCharChanged);
+
+    QTest::keyClick(parts.table, Qt::Key_Return);
+    QCOMPARE(codePoints.count(), 1);
+    QCOMPARE(codePoints.at(0).at(0).toUInt(), 0x1F600u);
+    QCOMPARE(chars.count(), 1);
+    QCOMPARE(chars.at(0).at(0).value<QChar>(), QChar(QChar::ReplacementCharacter));
+    QCOMPARE(selector.currentChar(), QChar(QChar::ReplacementCharacter));
+
+    // "All" without the other planes no longer lists the character, but reports it as focused.
+    parts.sectionCombo->setCurrentIndex(0);
+    QCOMPARE(selector.currentCodePoint(), 0x1F600u);
+    QVERIFY(!focus.isEmpty());
+    QCOMPARE(focus.last().at(0).value<QChar>(), QChar(QChar::ReplacementCharacter));
 }
 
 void VexoCharSelectTest::shortSearchWaitsForReturn()

@@ -33,6 +33,13 @@ struct HistoryEntry {
 
 constexpr int maximumHistory = 100;
 
+// Characters beyond U+FFFF have no QChar; the QChar side of the API shows them as U+FFFD. They can be
+// focused with all planes off too, when the application turns all planes off again afterwards.
+QChar charOf(uint c)
+{
+    return c < 0x10000 ? QChar(c) : QChar(QChar::ReplacementCharacter);
+}
+
 // A font given in pixels has no point size of its own; the spin box shows what it amounts to.
 int pointSizeOf(const QFont &font)
 {
@@ -277,6 +284,8 @@ void VexoCharSelectPrivate::setup(VexoCharSelect::Controls controls, QObject *ow
 
     onSectionChosen(1);
     q->setCurrentCodePoint(0);
+    // The grid selects U+0000 together with the first block, which it does not report as a focus move.
+    detailBrowser->setHtml(VexoCharSelectDetails::html(table->focusedCodePoint(), table->cellFont(), allPlanes));
     historyRecording = true;
 }
 
@@ -365,7 +374,7 @@ void VexoCharSelectPrivate::onBlockChosen(int index)
 void VexoCharSelectPrivate::onFocusedCharacterChanged(uint c)
 {
     if (!allPlanes) {
-        Q_EMIT q->currentCharChanged(QChar(c));
+        Q_EMIT q->currentCharChanged(charOf(c));
     }
     Q_EMIT q->currentCodePointChanged(c);
 
@@ -391,7 +400,7 @@ void VexoCharSelectPrivate::onFocusedCharacterChanged(uint c)
 void VexoCharSelectPrivate::onCharacterActivated(uint c)
 {
     if (!allPlanes) {
-        Q_EMIT q->charSelected(QChar(c));
+        Q_EMIT q->charSelected(charOf(c));
     }
     Q_EMIT q->codePointSelected(c);
 }
@@ -533,14 +542,12 @@ uint VexoCharSelect::currentCodePoint() const
     return d->table->focusedCodePoint();
 }
 
-// Characters beyond U+FFFF have no QChar; they come back as U+FFFD.
 QChar VexoCharSelect::currentChar() const
 {
     if (d->allPlanes) {
         qCritical("You must use VexoCharSelect::currentCodePoint instead of VexoCharSelect::currentChar");
     }
-    const uint c = d->table->focusedCodePoint();
-    return c < 0x10000 ? QChar(c) : QChar(QChar::ReplacementCharacter);
+    return charOf(d->table->focusedCodePoint());
 }
 
 QFont VexoCharSelect::currentFont() const
@@ -553,7 +560,6 @@ QList<uint> VexoCharSelect::displayedCodePoints() const
     return d->table->codePoints();
 }
 
-// As currentChar: characters beyond U+FFFF come back as U+FFFD.
 QList<QChar> VexoCharSelect::displayedChars() const
 {
     if (d->allPlanes) {
@@ -563,7 +569,7 @@ QList<QChar> VexoCharSelect::displayedChars() const
     const QList<uint> codePoints = d->table->codePoints();
     chars.reserve(codePoints.size());
     for (const uint c : codePoints) {
-        chars.append(c < 0x10000 ? QChar(c) : QChar(QChar::ReplacementCharacter));
+        chars.append(charOf(c));
     }
     return chars;
 }

@@ -70,6 +70,11 @@ T readLittleEndian(const QByteArray &data, qsizetype offset)
     return qFromLittleEndian<T>(data.constData() + offset);
 }
 
+quint8 u8(const QByteArray &data, qsizetype offset)
+{
+    return readLittleEndian<quint8>(data, offset);
+}
+
 quint16 u16(const QByteArray &data, qsizetype offset)
 {
     return readLittleEndian<quint16>(data, offset);
@@ -371,7 +376,7 @@ QStringList VexoCharSelectDataPrivate::detailStrings(uint codePoint, DetailList 
     if (record < 0) {
         return {};
     }
-    const int count = quint8(data.at(record + list + 4));
+    const int count = u8(data, record + list + 4);
     return count ? stringList(data, u32(data, record + list), count) : QStringList();
 }
 
@@ -617,7 +622,7 @@ QList<uint> VexoCharSelectData::crossReferenceCodePoints(uint codePoint)
     if (record < 0) {
         return {};
     }
-    const int count = quint8(d->data.at(record + SeeAlso + 4));
+    const int count = u8(d->data, record + SeeAlso + 4);
     const quint32 offset = u32(d->data, record + SeeAlso);
     QList<uint> codePoints;
     codePoints.reserve(count);
@@ -673,7 +678,7 @@ QChar::Category VexoCharSelectData::generalCategory(uint codePoint)
     if (key != noKey) {
         const qsizetype record = findRecord(d->data, header(d->data, NameIndexStart), header(d->data, NameIndexEnd), nameRecordSize, key);
         if (record >= 0) {
-            return QChar::Category(quint8(d->data.at(u32(d->data, record + 2))) - 1);
+            return QChar::Category(u8(d->data, u32(d->data, record + 2)) - 1);
         }
     }
     return QChar::category(char32_t(codePoint));
@@ -1005,14 +1010,14 @@ VexoCharSelectData::SearchIndex VexoCharSelectData::buildSearchIndex(const QByte
     for (quint32 record = header(data, DetailIndexStart); record + detailRecordSize <= detailsEnd; record += detailRecordSize) {
         const quint16 key = u16(data, record);
         for (const DetailList list : {Aliases, Notes, ApproximateEquivalents, Equivalents}) {
-            const int count = quint8(data.at(record + list + 4));
+            const int count = u8(data, record + list + 4);
             if (count) {
                 for (const QString &text : stringList(data, u32(data, record + list), count)) {
                     indexText(key, text);
                 }
             }
         }
-        const int count = quint8(data.at(record + SeeAlso + 4));
+        const int count = u8(data, record + SeeAlso + 4);
         const quint32 offset = u32(data, record + SeeAlso);
         for (int i = 0; i < count; ++i) {
             indexText(key, codeText(codePointOfKey(u16(data, offset + 2 * i), scheme), 4, QString(), 16));

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -135,6 +136,7 @@ public:
     QPointer<VexoCharSelectItemModel> model;
     QList<uint> codePoints;
     uint focusedCodePoint = 0;
+    bool relisting = false;
     // A resize only changes the column count, not the glyphs; measuring a large block again on every
     // step of a window resize would make the resize stutter.
     int widestGlyphCache = -1;
@@ -296,11 +298,14 @@ uint VexoCharSelectTable::focusedCodePoint() const
     return d->focusedCodePoint;
 }
 
-// Shows a new list; the focused code point is kept and selected again if it is listed.
+// Shows a new list; the focused code point is kept and, if it is listed, selected again without a
+// focusItemChanged.
 void VexoCharSelectTable::setCodePoints(const QList<uint> &codePoints)
 {
     d->codePoints = codePoints;
     d->widestGlyphCache = -1;
+    // Reselecting the focused character in the new list is no move of the focus and is not reported.
+    const QScopedValueRollback<bool> relisting(d->relisting, true);
     if (d->model) {
         // Installing a fresh model would connect the view, both headers and a new selection model all
         // over again, which costs more than everything else a new list needs; a reset keeps them.
@@ -311,12 +316,9 @@ void VexoCharSelectTable::setCodePoints(const QList<uint> &codePoints)
 
     d->model = new VexoCharSelectItemModel(codePoints, d->cellFont, this);
     setModel(d->model);
-
-    // Connected before the cells are laid out, so that reselecting the focused character in the new
-    // list is reported like any other selection.
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection &selected, const QItemSelection &) {
-                if (!d->model || selected.indexes().isEmpty()) {
+                if (d->relisting || !d->model || selected.indexes().isEmpty()) {
                     return;
                 }
                 const QVariant value = selected.indexes().first().data(VexoCharSelectItemModel::CodePointRole);
