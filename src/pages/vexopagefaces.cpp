@@ -95,6 +95,18 @@ void VexoPageStackedWidget::measurePages() const
 
 namespace VexoPrivate
 {
+// Measuring walks every page; a burst of model changes (a dialog being filled) is measured once, when
+// the event loop next runs.
+template<typename View>
+void updateOnce(View *view, bool &pending, void (View::*update)())
+{
+    if (pending) {
+        return;
+    }
+    pending = true;
+    QMetaObject::invokeMethod(view, update, Qt::QueuedConnection);
+}
+
 VexoPageItemlessView::VexoPageItemlessView(QWidget *parent)
     : QAbstractItemView(parent)
 {
@@ -194,14 +206,9 @@ void VexoPageListView::changeEvent(QEvent *event)
     }
 }
 
-// Measuring walks every page; a burst of model changes (a dialog being filled) is measured once.
 void VexoPageListView::scheduleWidthUpdate()
 {
-    if (m_widthUpdatePending) {
-        return;
-    }
-    m_widthUpdatePending = true;
-    QMetaObject::invokeMethod(this, &VexoPageListView::updateWidth, Qt::QueuedConnection);
+    updateOnce(this, m_widthUpdatePending, &VexoPageListView::updateWidth);
 }
 
 void VexoPageListView::updateWidth()
@@ -240,14 +247,9 @@ void VexoPageTreeView::setModel(QAbstractItemModel *model)
     updateWidth();
 }
 
-// Measuring walks every page; a burst of model changes (a dialog being filled) is measured once.
 void VexoPageTreeView::scheduleWidthUpdate()
 {
-    if (m_widthUpdatePending) {
-        return;
-    }
-    m_widthUpdatePending = true;
-    QMetaObject::invokeMethod(this, &VexoPageTreeView::updateWidth, Qt::QueuedConnection);
+    updateOnce(this, m_widthUpdatePending, &VexoPageTreeView::updateWidth);
 }
 
 void VexoPageTreeView::updateWidth()
