@@ -32,7 +32,7 @@ GalleryWindow::GalleryWindow(QWidget *parent)
     m_pageList->setFixedWidth(m_pageList->sizeHintForColumn(0) + 2 * m_pageList->frameWidth() + 16);
     connect(m_pageList, &QListWidget::currentRowChanged, m_pages, &QStackedWidget::setCurrentIndex);
     m_pageList->setCurrentRow(0);
-    resize(1000, 720);
+    resize(1200, 760);
 }
 
 bool GalleryWindow::saveScreenshots(const QString &directory)
