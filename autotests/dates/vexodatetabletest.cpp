@@ -441,8 +441,8 @@ void VexoDateTableTest::hoverAndSelectionMarkTheirCells()
     QImage image(table.size(), QImage::Format_ARGB32);
     table.render(&image);
 
-    const auto cellAt = [&table](const QPoint &point) {
-        return [&table, point](const PanelRecorder::Panel &panel) {
+    const auto cellAt = [](const QPoint &point) {
+        return [point](const PanelRecorder::Panel &panel) {
             return panel.rect.adjusted(0, 0, 1, 1).contains(point);
         };
     };
