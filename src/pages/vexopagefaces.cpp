@@ -107,6 +107,16 @@ void updateOnce(View *view, bool &pending, void (View::*update)())
     QMetaObject::invokeMethod(view, update, Qt::QueuedConnection);
 }
 
+// Replaces the selection model that setModel made with one that never leaves the selection empty.
+void keepOnePageSelected(QAbstractItemView *view, QAbstractItemModel *model)
+{
+    QItemSelectionModel *const previous = view->selectionModel();
+    view->setSelectionModel(new SelectionModel(model, view));
+    if (previous && previous->parent() == view) {
+        delete previous;
+    }
+}
+
 VexoPageItemlessView::VexoPageItemlessView(QWidget *parent)
     : QAbstractItemView(parent)
 {
@@ -180,11 +190,7 @@ void VexoPageListView::setModel(QAbstractItemModel *model)
     }
     QListView::setModel(model);
     if (model) {
-        QItemSelectionModel *const previous = selectionModel();
-        setSelectionModel(new SelectionModel(model, this));
-        if (previous && previous->parent() == this) {
-            delete previous;
-        }
+        keepOnePageSelected(this, model);
     }
     updateWidth();
 }
@@ -238,11 +244,7 @@ void VexoPageTreeView::setModel(QAbstractItemModel *model)
     }
     QTreeView::setModel(model);
     if (model) {
-        QItemSelectionModel *const previous = selectionModel();
-        setSelectionModel(new SelectionModel(model, this));
-        if (previous && previous->parent() == this) {
-            delete previous;
-        }
+        keepOnePageSelected(this, model);
     }
     updateWidth();
 }
