@@ -41,6 +41,9 @@ public:
     int minimumY = 0;
     int maximumY = 100;
     QColor markerColor = Qt::white;
+    // The size the marker was placed for: rendering a hidden widget sends resize events without
+    // any change of size, and those must not undo a placement.
+    QSize placedFor;
 };
 
 void VexoXYSelectorPrivate::placeMarker(qint64 xp, qint64 yp)
@@ -49,6 +52,7 @@ void VexoXYSelectorPrivate::placeMarker(qint64 xp, qint64 yp)
     // On a widget thinner than two frames the upper bound would fall below the lower one.
     markerX = int(std::clamp<qint64>(xp, w, std::max(w, q->width() - w)));
     markerY = int(std::clamp<qint64>(yp, w, std::max(w, q->height() - w)));
+    placedFor = q->size();
     q->update();
 }
 
@@ -339,5 +343,7 @@ void VexoXYSelector::keyPressEvent(QKeyEvent *event)
 void VexoXYSelector::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    setValues(d->xValue, d->yValue);
+    if (size() != d->placedFor) {
+        setValues(d->xValue, d->yValue);
+    }
 }
