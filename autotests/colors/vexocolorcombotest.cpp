@@ -70,7 +70,7 @@ private Q_SLOTS:
         QCOMPARE(combo.colors(), standardColors);
         QCOMPARE(combo.count(), 27);
         QCOMPARE(combo.currentIndex(), 1);
-        QCOMPARE(combo.itemText(0), QStringLiteral("Custom…"));
+        QTRY_COMPARE(combo.itemText(0), QStringLiteral("Custom…"));
         QVERIFY(!combo.itemData(0, VexoColorComboDelegate::SwatchColorRole).isValid());
         for (int i = 1; i < combo.count(); ++i) {
             QCOMPARE(swatchOf(combo, i), standardColors.at(i - 1));
@@ -190,16 +190,18 @@ private Q_SLOTS:
     {
         QFETCH(QColor, answer);
         QFETCH(QColor, color);
+        VexoColorCombo combo;
+        combo.show();
         QTranslator german;
         QVERIFY(german.load(QStringLiteral(VEXO_GERMAN_CATALOGUE)));
         QCoreApplication::installTranslator(&german);
-        VexoColorCombo combo;
-        combo.show();
+        QTRY_COMPARE(combo.itemText(0), QStringLiteral("Benutzerdefiniert …"));
         QSignalSpy activated(&combo, qOverload<const QColor &>(&VexoColorCombo::activated));
         QString cancelText;
         answerDialog(answer, &cancelText);
         QTest::keyClick(&combo, Qt::Key_Up);
         QCoreApplication::removeTranslator(&german);
+        QTRY_COMPARE(combo.itemText(0), QStringLiteral("Custom…"));
         QCOMPARE(cancelText, QStringLiteral("&Abbrechen"));
         QCOMPARE(activated.count(), 1);
         QCOMPARE(activated.at(0).at(0).value<QColor>(), color);

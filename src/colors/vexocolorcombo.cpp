@@ -59,9 +59,17 @@ public:
     QColor currentColor;
 };
 
+namespace
+{
+QString customItemText()
+{
+    return QCoreApplication::translate("VexoColorCombo", "Custom…", "@item:inlistbox Custom color");
+}
+}
+
 void VexoColorComboPrivate::fillComboItems()
 {
-    q->addItem(QCoreApplication::translate("VexoColorCombo", "Custom…", "@item:inlistbox Custom color"));
+    q->addItem(customItemText());
     for (const QColor &color : offeredColors()) {
         q->addItem(QString());
         q->setItemData(q->count() - 1, color, VexoColorComboDelegate::SwatchColorRole);
@@ -322,4 +330,15 @@ void VexoColorCombo::dropEvent(QDropEvent *event)
     }
     d->takeUserColor(dropped);
     event->acceptProposedAction();
+}
+
+/*!
+    Translates the custom item anew when the application's language changes.
+*/
+void VexoColorCombo::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && count() > 0) {
+        setItemText(0, customItemText());
+    }
+    QComboBox::changeEvent(event);
 }
