@@ -2,6 +2,7 @@
 
 #include <VexoColorButton>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -260,6 +261,24 @@ private Q_SLOTS:
         QVERIFY(second && second->isVisible());
         second->close();
         QTRY_VERIFY(second.isNull());
+    }
+
+    void assistiveTechnologyNamesColourAndPresses()
+    {
+        VexoColorButton button(QColor(255, 0, 0, 128));
+        button.show();
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&button);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::Button);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("#80ff0000"));
+        button.setAccessibleName(QStringLiteral("Text colour"));
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Text colour"));
+        QVERIFY(accessible->actionInterface());
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QPointer<QColorDialog> dialog = button.findChild<QColorDialog *>();
+        QVERIFY(dialog && dialog->isVisible());
+        dialog->reject();
+        QTRY_VERIFY(dialog.isNull());
     }
 
     void translucentColourShowsChessboard()

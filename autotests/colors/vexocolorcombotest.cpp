@@ -72,6 +72,7 @@ private Q_SLOTS:
         QCOMPARE(combo.currentIndex(), 1);
         QTRY_COMPARE(combo.itemText(0), QStringLiteral("Custom…"));
         QVERIFY(!combo.itemData(0, VexoColorComboDelegate::SwatchColorRole).isValid());
+        QCOMPARE(combo.itemData(14, Qt::AccessibleTextRole).toString(), QStringLiteral("#ff8000"));
         for (int i = 1; i < combo.count(); ++i) {
             QCOMPARE(swatchOf(combo, i), standardColors.at(i - 1));
             QVERIFY(combo.itemText(i).isEmpty());

@@ -3,6 +3,8 @@
 #include <VexoGradientSelector>
 #include <VexoSelector>
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
@@ -306,6 +308,23 @@ private Q_SLOTS:
         QTest::mouseClick(&selector, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
         QCOMPARE(selector.value(), 40);
         selector.grab();
+    }
+
+    void assistiveTechnologyReadsAndSetsValue()
+    {
+        VexoGradientSelector selector;
+        selector.setRange(10, 20);
+        selector.setValue(12);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&selector);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::Slider);
+        QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("12"));
+        QAccessibleValueInterface *value = accessible->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->minimumValue().toInt(), 10);
+        QCOMPARE(value->maximumValue().toInt(), 20);
+        value->setCurrentValue(17);
+        QCOMPARE(selector.value(), 17);
     }
 
     void gradientFillsContents_data()

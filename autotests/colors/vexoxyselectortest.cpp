@@ -2,6 +2,7 @@
 
 #include <VexoXYSelector>
 
+#include <QAccessible>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QWheelEvent>
@@ -226,6 +227,15 @@ private Q_SLOTS:
         selector->setValues(50, 50);
         selector->resize(202, 52);
         QCOMPARE(paintedMarker(selector.get()), QPoint(101, 26));
+    }
+
+    void assistiveTechnologyReadsBothValues()
+    {
+        auto selector = makeSelector();
+        selector->setValues(30, 70);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(selector.get());
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("30, 70"));
     }
 
     void tinyWidgetSkipsMouse()

@@ -1,9 +1,11 @@
 #include "vexocolorbutton.h"
 
 #include "vexocolorhelpers_p.h"
+#include "vexocolorsaccessible_p.h"
 #include "vexolifetime_p.h"
 #include "vexostandardguiitem.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
@@ -44,6 +46,7 @@ public:
 
 void VexoColorButtonPrivate::init()
 {
+    VexoColorsAccessible::ensureFactory();
     q->setAcceptDrops(true);
     QObject::connect(q, &QPushButton::clicked, q, [this] {
         openColorDialog();
@@ -173,6 +176,10 @@ void VexoColorButton::setColor(const QColor &c)
     }
     d->color = c;
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, VexoColorsAccessible::colorName(c));
+        QAccessible::updateAccessibility(&event);
+    }
     Q_EMIT changed(c);
 }
 

@@ -2,6 +2,7 @@
 
 #include "vexocolorcombodelegate.h"
 #include "vexocolorhelpers_p.h"
+#include "vexocolorsaccessible_p.h"
 #include "vexolifetime_p.h"
 #include "vexostandardguiitem.h"
 
@@ -73,6 +74,8 @@ void VexoColorComboPrivate::fillComboItems()
     for (const QColor &color : offeredColors()) {
         q->addItem(QString());
         q->setItemData(q->count() - 1, color, VexoColorComboDelegate::SwatchColorRole);
+        // The swatches have no text; assistive technology reads the colour's name instead.
+        q->setItemData(q->count() - 1, VexoColorsAccessible::colorName(color), Qt::AccessibleTextRole);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "vexoselector.h"
 
+#include "vexocolorsaccessible_p.h"
 #include "vexolifetime_p.h"
 
 #include <QMouseEvent>
@@ -101,6 +102,7 @@ VexoSelector::VexoSelector(Qt::Orientation o, QWidget *parent)
     : QAbstractSlider(parent)
     , d(std::make_unique<VexoSelectorPrivate>(this))
 {
+    VexoColorsAccessible::ensureFactory();
     setOrientation(o);
     setFocusPolicy(Qt::WheelFocus);
     if (o == Qt::Horizontal) {

@@ -1,8 +1,10 @@
 #include "vexoxyselector.h"
 
+#include "vexocolorsaccessible_p.h"
 #include "vexolifetime_p.h"
 #include "vexowidgets_debug.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -88,6 +90,7 @@ VexoXYSelector::VexoXYSelector(QWidget *parent)
     : QWidget(parent)
     , d(std::make_unique<VexoXYSelectorPrivate>(this))
 {
+    VexoColorsAccessible::ensureFactory();
     setFocusPolicy(Qt::WheelFocus);
     d->markerX = d->frameWidth();
     d->markerY = d->frameWidth();
@@ -114,6 +117,10 @@ void VexoXYSelector::setValues(int xPos, int yPos)
     const qint64 yp = height() - w
         - qint64(height() - 2 * w) * (qint64(d->yValue) - d->minimumY) / (qint64(d->maximumY) - d->minimumY);
     d->placeMarker(xp, yp);
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, QStringLiteral("%1, %2").arg(d->xValue).arg(d->yValue));
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 /*!
