@@ -201,6 +201,7 @@ private Q_SLOTS:
         QString cancelText;
         answerDialog(answer, &cancelText);
         QTest::keyClick(&combo, Qt::Key_Up);
+        QTRY_COMPARE(activated.count(), 1);
         QCoreApplication::removeTranslator(&german);
         QTRY_COMPARE(combo.itemText(0), QStringLiteral("Custom…"));
         QCOMPARE(cancelText, QStringLiteral("&Abbrechen"));
@@ -211,6 +212,20 @@ private Q_SLOTS:
         QCOMPARE(swatchOf(combo, 0), answer);
         QVERIFY(combo.findChildren<QColorDialog *>().isEmpty());
         combo.hide();
+    }
+
+    void deletingComboWithOpenDialogIsSafe()
+    {
+        QPointer<VexoColorCombo> combo = new VexoColorCombo;
+        combo->show();
+        QPointer<QColorDialog> dialog;
+        VexoTest::whenModal([&](QWidget *modal) {
+            dialog = qobject_cast<QColorDialog *>(modal);
+            delete combo.data();
+        });
+        QTest::keyClick(combo.data(), Qt::Key_Up);
+        QTRY_VERIFY(combo.isNull());
+        QVERIFY(dialog.isNull());
     }
 
     void itemsAddedThroughComboBoxAreSafe()

@@ -17,8 +17,10 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QTimer>
 
 namespace
 {
@@ -70,11 +72,26 @@ QString customItemText()
 
 void VexoColorComboPrivate::fillComboItems()
 {
+    const QList<QColor> &offered = offeredColors();
+    // Items filled in before they join the model reach it in one insertion, not one change per role.
+    if (auto *model = qobject_cast<QStandardItemModel *>(q->model())) {
+        QList<QStandardItem *> items;
+        items.reserve(offered.size() + 1);
+        items.append(new QStandardItem(customItemText()));
+        for (const QColor &color : offered) {
+            auto *item = new QStandardItem;
+            item->setData(color, VexoColorComboDelegate::SwatchColorRole);
+            // The swatches have no text; assistive technology reads the colour's name instead.
+            item->setData(VexoColorsAccessible::colorName(color), Qt::AccessibleTextRole);
+            items.append(item);
+        }
+        model->invisibleRootItem()->appendRows(items);
+        return;
+    }
     q->addItem(customItemText());
-    for (const QColor &color : offeredColors()) {
+    for (const QColor &color : offered) {
         q->addItem(QString());
         q->setItemData(q->count() - 1, color, VexoColorComboDelegate::SwatchColorRole);
-        // The swatches have no text; assistive technology reads the colour's name instead.
         q->setItemData(q->count() - 1, VexoColorsAccessible::colorName(color), Qt::AccessibleTextRole);
     }
 }
@@ -178,7 +195,8 @@ void VexoColorComboPrivate::takeUserColor(const QColor &c)
     \class VexoColorCombo
     A combo box of colour swatches: 26 standard colours (or the application's list, see setColors())
     after a first item "Custom…" that opens a colour dialog. The closed combo shows the current colour
-    as a rounded swatch. activated() reports a colour the user chose, highlighted() one the user points
+    as a rounded swatch. Choosing "Custom…" opens the modal colour dialog as soon as the activation is
+    over; activated() follows when the dialog closes, with the unchanged colour if it was cancelled. activated() reports a colour the user chose, highlighted() one the user points
     at in the open list (which color() then reports), and colorChanged() every change of color(),
     setColor() included. Colours can also be dropped on the combo and copied and pasted with the
     platform's shortcuts.
@@ -194,6 +212,14 @@ VexoColorCombo::VexoColorCombo(QWidget *parent)
     setAcceptDrops(true);
     d->fillComboItems();
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        if (index == 0) {
+            // The dialog runs once QComboBox is done with the activation: an application that
+            // deletes the combo while the dialog is open must not pull it from under QComboBox's feet.
+            QTimer::singleShot(0, this, [this] {
+                d->onItemActivated(0);
+            });
+            return;
+        }
         d->onItemActivated(index);
     });
     connect(this, qOverload<int>(&QComboBox::highlighted), this, [this](int index) {
