@@ -528,6 +528,14 @@
     </message>
 </context>
 <context>
+    <name>VexoColorCombo</name>
+    <message>
+        <source>Custom…</source>
+        <comment>@item:inlistbox Custom color</comment>
+        <translation>Benutzerdefiniert …</translation>
+    </message>
+</context>
+<context>
     <name>VexoDateComboBox</name>
     <message>
         <source>The date you entered is invalid</source>
