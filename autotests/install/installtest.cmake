@@ -8,12 +8,7 @@ file(REMOVE_RECURSE ${WORK_DIR})
 set(installed ${WORK_DIR}/installed)
 set(prefix ${WORK_DIR}/moved/prefix)
 
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "Failed (${result}): ${ARGN}\n${output}")
-    endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/vexorun.cmake)
 
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${installed})
 file(MAKE_DIRECTORY ${WORK_DIR}/moved)
