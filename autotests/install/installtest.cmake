@@ -26,6 +26,13 @@ if(NOT include_dir_count EQUAL 1)
     message(FATAL_ERROR "The exported target names its include folder ${include_dir_count} times: ${include_line}")
 endif()
 
+# A shared library's package asks only for the Qt module its consumers link.
+file(READ ${prefix}/${LIBDIR}/cmake/VexoWidgets/VexoWidgetsConfig.cmake config)
+string(REGEX MATCHALL "find_dependency\\([^)]*\\)" dependencies "${config}")
+if(EXISTS ${prefix}/${LIBDIR}/libVexoWidgets.so AND NOT dependencies STREQUAL "find_dependency(Qt6 6.4 COMPONENTS Widgets)")
+    message(FATAL_ERROR "The package asks for more than Qt Widgets: ${dependencies}")
+endif()
+
 # With find_package, from the moved prefix.
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
     -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release)
