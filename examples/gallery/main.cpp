@@ -53,11 +53,25 @@ void loadCatalogue(QApplication &app, const QString &name, const QString &direct
         delete translator;
     }
 }
+
+bool wantsScreenshots(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--screenshot") == 0 || std::strncmp(argv[i], "--screenshot=", 13) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
 }
 
 int main(int argc, char *argv[])
 {
     applyEarlyOptions(argc, argv);
+    // Counted from the start, so what the application object itself warns about counts too.
+    if (wantsScreenshots(argc, argv)) {
+        s_previousHandler = qInstallMessageHandler(countWarnings);
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vexo-gallery"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -83,9 +97,6 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     const bool screenshots = parser.isSet(screenshot);
-    if (screenshots) {
-        s_previousHandler = qInstallMessageHandler(countWarnings);
-    }
 
     GalleryWindow window;
     window.setDark(parser.isSet(dark));
