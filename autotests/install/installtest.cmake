@@ -52,10 +52,15 @@ file(REAL_PATH "${prefix}" real_prefix)
 if(NOT pc_prefix STREQUAL real_prefix)
     message(FATAL_ERROR "pkg-config places the moved library in '${pc_prefix}', not in '${real_prefix}'")
 endif()
-separate_arguments(flags UNIX_COMMAND "${flags}")
-run(${CXX_COMPILER} -std=c++17 -fPIC ${SOURCE_DIR}/main.cpp ${flags} -o ${WORK_DIR}/consumer-pkgconfig)
+# A static library's start-up object reaches consumers through the CMake package only.
+set(consumers ${WORK_DIR}/build/consumer)
+if(EXISTS ${prefix}/${LIBDIR}/libVexoWidgets.so)
+    separate_arguments(flags UNIX_COMMAND "${flags}")
+    run(${CXX_COMPILER} -std=c++17 -fPIC ${SOURCE_DIR}/main.cpp ${flags} -o ${WORK_DIR}/consumer-pkgconfig)
+    list(APPEND consumers ${WORK_DIR}/consumer-pkgconfig)
+endif()
 
-foreach(consumer ${WORK_DIR}/build/consumer ${WORK_DIR}/consumer-pkgconfig)
+foreach(consumer IN LISTS consumers)
     execute_process(COMMAND ${CMAKE_COMMAND} -E env
             LANG=de_DE.UTF-8 --unset=LC_ALL --unset=LC_MESSAGES --unset=LANGUAGE
             QT_QPA_PLATFORM=offscreen XDG_DATA_DIRS=${prefix}/share LD_LIBRARY_PATH=${prefix}/${LIBDIR}
