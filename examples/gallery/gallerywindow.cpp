@@ -67,11 +67,12 @@ GalleryWindow::GalleryWindow(QWidget *parent)
         scroll->setWidget(page.create());
         m_pages->addWidget(scroll);
     }
+    // The switches start from what the desktop gives, which they leave alone until they are used.
+    m_dark->setChecked(QApplication::palette().color(QPalette::Window).lightness() < 128);
+    m_rightToLeft->setChecked(QApplication::layoutDirection() == Qt::RightToLeft);
     connect(m_pageList, &QListWidget::currentRowChanged, m_pages, &QStackedWidget::setCurrentIndex);
     connect(m_dark, &QCheckBox::toggled, this, &GalleryWindow::setDark);
     connect(m_rightToLeft, &QCheckBox::toggled, this, &GalleryWindow::setRightToLeft);
-    m_dark->setChecked(QApplication::palette().color(QPalette::Window).lightness() < 128);
-    m_rightToLeft->setChecked(QApplication::layoutDirection() == Qt::RightToLeft);
     m_pageList->setCurrentRow(0);
     retranslate();
     resize(1200, 760);
@@ -138,13 +139,20 @@ QPalette GalleryWindow::darkPalette()
 
 void GalleryWindow::setDark(bool dark)
 {
-    m_dark->setChecked(dark);
+    // A switch that changes comes back here through its signal.
+    if (m_dark->isChecked() != dark) {
+        m_dark->setChecked(dark);
+        return;
+    }
     QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
 }
 
 void GalleryWindow::setRightToLeft(bool rightToLeft)
 {
-    m_rightToLeft->setChecked(rightToLeft);
+    if (m_rightToLeft->isChecked() != rightToLeft) {
+        m_rightToLeft->setChecked(rightToLeft);
+        return;
+    }
     QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
 }
 

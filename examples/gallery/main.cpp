@@ -99,9 +99,13 @@ int main(int argc, char *argv[])
     const bool screenshots = parser.isSet(screenshot);
 
     GalleryWindow window;
-    window.setDark(parser.isSet(dark));
+    if (parser.isSet(dark)) {
+        window.setDark(true);
+    }
     // QApplication takes --reverse itself, and a right-to-left catalogue turns the direction too.
-    window.setRightToLeft(parser.isSet(reverse) || QApplication::isRightToLeft());
+    if (parser.isSet(reverse) || QApplication::isRightToLeft()) {
+        window.setRightToLeft(true);
+    }
     window.show();
     if (screenshots) {
         const bool saved = window.saveScreenshots(parser.value(screenshot));
