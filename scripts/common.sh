@@ -18,10 +18,11 @@ vexo_install_packages() {
     apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# vexo_build DIR [cmake options...]
+# vexo_build DIR [cmake options...]: later options win, so a caller may pass its own build type.
+# VEXO_JOBS caps the parallel jobs on a shared machine (default: one per core).
 vexo_build() {
     local dir=$1
     shift
     cmake -S "$VEXO_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null &&
-        cmake --build "$dir" --parallel "$(nproc)"
+        cmake --build "$dir" --parallel "${VEXO_JOBS:-$(nproc)}"
 }

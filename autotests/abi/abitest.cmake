@@ -1,12 +1,7 @@
 # Builds the library alone in WORK_DIR and compares `nm -D --defined-only` of it with LIBRARY.
 # Expects SOURCE_DIR, LIBRARY, WORK_DIR, GENERATOR, CXX_COMPILER and BUILD_TYPE.
 
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "Failed (${result}): ${ARGN}\n${output}")
-    endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/vexorun.cmake)
 
 # Type and name of each exported symbol; addresses say nothing about the interface.
 function(exported_symbols library out)

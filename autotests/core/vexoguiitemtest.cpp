@@ -3,9 +3,18 @@
 #include <VexoGuiItem>
 #include <VexoStandardGuiItem>
 
+#include <QDialogButtonBox>
 #include <QIcon>
 #include <QMetaEnum>
 #include <QPushButton>
+
+#include <type_traits>
+#include <utility>
+
+static_assert(std::is_nothrow_move_constructible_v<VexoGuiItem>);
+static_assert(std::is_nothrow_move_assignable_v<VexoGuiItem>);
+static_assert(std::is_nothrow_swappable_v<VexoGuiItem>);
+static_assert(QTypeInfo<VexoGuiItem>::isRelocatable);
 
 class VexoGuiItemTest : public QObject
 {
@@ -16,7 +25,9 @@ private Q_SLOTS:
     void plainTextDropsAcceleratorMarks();
     void lastIconSetterWins();
     void copyIsIndependent();
+    void moveAndSwapCarryTheDescription();
     void assignKeepsButtonEnabledState();
+    void assignIgnoresNullButton();
     void standardItemsHaveTheirIconsAndNames_data();
     void standardItemsHaveTheirIconsAndNames();
     void guiItemOutOfRangeIsDefault_data();
@@ -81,6 +92,42 @@ void VexoGuiItemTest::copyIsIndependent()
     QVERIFY(original.isEnabled());
     QVERIFY(original.hasIcon());
     QCOMPARE(copy.text(), QStringLiteral("&Close"));
+}
+
+void VexoGuiItemTest::moveAndSwapCarryTheDescription()
+{
+    VexoGuiItem open(QStringLiteral("&Open"), QStringLiteral("document-open"), QStringLiteral("Open file"));
+    VexoGuiItem moved(std::move(open));
+    QCOMPARE(moved.text(), QStringLiteral("&Open"));
+    QCOMPARE(moved.iconName(), QStringLiteral("document-open"));
+
+    // A moved-from item takes a new value and lives on independently.
+    open = VexoGuiItem(QStringLiteral("&Close"));
+    QCOMPARE(open.text(), QStringLiteral("&Close"));
+
+    VexoGuiItem target(QStringLiteral("&Save"));
+    target = std::move(moved);
+    QCOMPARE(target.toolTip(), QStringLiteral("Open file"));
+
+    swap(open, target);
+    QCOMPARE(open.text(), QStringLiteral("&Open"));
+    QCOMPARE(target.text(), QStringLiteral("&Close"));
+    QVERIFY(!target.hasIcon());
+    std::swap(open, target);
+    QCOMPARE(open.text(), QStringLiteral("&Close"));
+}
+
+void VexoGuiItemTest::assignIgnoresNullButton()
+{
+    // What a button box answers for a button it does not have.
+    QDialogButtonBox box(QDialogButtonBox::Ok);
+    QPushButton *help = box.button(QDialogButtonBox::Help);
+    QVERIFY(!help);
+
+    QTest::ignoreMessage(QtWarningMsg, "VexoGuiItem::assign: no button given, nothing to assign");
+    VexoGuiItem::assign(help, VexoStandardGuiItem::help());
+    QTest::ignoreMessage(QtWarningMsg, "VexoStandardGuiItem::assign: no button given, nothing to assign");
+    VexoStandardGuiItem::assign(help, VexoStandardGuiItem::Help);
 }
 
 void VexoGuiItemTest::assignKeepsButtonEnabledState()

@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 
+class QCheckBox;
 class QListWidget;
 class QStackedWidget;
 
@@ -13,12 +14,26 @@ class GalleryWindow : public QMainWindow
 public:
     explicit GalleryWindow(QWidget *parent = nullptr);
 
-    // Renders every page to DIR/<page>.png; false when a file could not be written.
+    // Renders every page, whole, to DIR/<page>.png; false when a file could not be written.
     bool saveScreenshots(const QString &directory);
 
+    // A dark palette for the Fusion style, as a desktop's dark scheme would give.
+    static QPalette darkPalette();
+
+    void setDark(bool dark);
+    void setRightToLeft(bool rightToLeft);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
+
     QListWidget *m_pageList;
     QStackedWidget *m_pages;
+    QCheckBox *m_dark;
+    QCheckBox *m_rightToLeft;
+    QStringList m_titles;
 };
 
 #endif

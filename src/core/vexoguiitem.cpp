@@ -1,4 +1,5 @@
 #include "vexoguiitem.h"
+#include "vexowidgets_debug.h"
 
 #include <QIcon>
 #include <QPushButton>
@@ -47,7 +48,25 @@ VexoGuiItem::VexoGuiItem(const QString &text, const QIcon &icon, const QString &
 
 VexoGuiItem::VexoGuiItem(const VexoGuiItem &other) = default;
 VexoGuiItem &VexoGuiItem::operator=(const VexoGuiItem &other) = default;
+
+/*!
+    Takes over the description of \a other without copying it. As with Qt's own value classes, a
+    moved-from item may only be assigned to or destroyed.
+*/
+VexoGuiItem::VexoGuiItem(VexoGuiItem &&other) noexcept = default;
+
+/*!
+    Takes over the description of \a other; the previous description of this item is released. A
+    moved-from item may only be assigned to or destroyed.
+*/
+VexoGuiItem &VexoGuiItem::operator=(VexoGuiItem &&other) noexcept = default;
+
 VexoGuiItem::~VexoGuiItem() = default;
+
+/*!
+    \fn void VexoGuiItem::swap(VexoGuiItem &other)
+    Swaps this item with \a other; never fails and copies nothing.
+*/
 
 QString VexoGuiItem::text() const
 {
@@ -151,10 +170,16 @@ void VexoGuiItem::setEnabled(bool enabled)
 
 /*!
     Puts text (with its accelerator), icon, tool tip and What's This text of \a item on \a button. The
-    enabled flag is left to the caller: a button keeps its own enabled state.
+    enabled flag is left to the caller: a button keeps its own enabled state. A null \a button (for
+    example what QDialogButtonBox::button() answers for a button the box does not have) is ignored with a
+    warning.
 */
 void VexoGuiItem::assign(QPushButton *button, const VexoGuiItem &item)
 {
+    if (!button) {
+        qCWarning(VEXOWIDGETS_LOG, "VexoGuiItem::assign: no button given, nothing to assign");
+        return;
+    }
     button->setText(item.text());
     button->setIcon(item.icon());
     button->setToolTip(item.toolTip());

@@ -20,7 +20,11 @@ public:
                 const QString &whatsThis = QString());
     VexoGuiItem(const VexoGuiItem &other);
     VexoGuiItem &operator=(const VexoGuiItem &other);
+    VexoGuiItem(VexoGuiItem &&other) noexcept;
+    VexoGuiItem &operator=(VexoGuiItem &&other) noexcept;
     ~VexoGuiItem();
+
+    void swap(VexoGuiItem &other) noexcept { d.swap(other.d); }
 
     QString text() const;
     void setText(const QString &text);
@@ -45,5 +49,7 @@ public:
 private:
     QSharedDataPointer<VexoGuiItemPrivate> d;
 };
+
+Q_DECLARE_SHARED(VexoGuiItem)
 
 #endif

@@ -1,4 +1,5 @@
 #include "vexostandardguiitem.h"
+#include "vexowidgets_debug.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -368,7 +369,15 @@ QString VexoStandardGuiItem::standardItem(StandardItem item)
     return QString();
 }
 
+/*!
+    Puts the standard \a item on \a button, as VexoGuiItem::assign() does. A null \a button is ignored
+    with a warning.
+*/
 void VexoStandardGuiItem::assign(QPushButton *button, StandardItem item)
 {
+    if (!button) {
+        qCWarning(VEXOWIDGETS_LOG, "VexoStandardGuiItem::assign: no button given, nothing to assign");
+        return;
+    }
     VexoGuiItem::assign(button, guiItem(item));
 }
