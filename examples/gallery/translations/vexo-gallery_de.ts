@@ -27,6 +27,10 @@
         <source>Passwords</source>
         <translation>Passwörter</translation>
     </message>
+    <message>
+        <source>Colours</source>
+        <translation>Farben</translation>
+    </message>
 </context>
 <context>
     <name>GalleryWindow</name>
