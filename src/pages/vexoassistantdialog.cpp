@@ -1,8 +1,10 @@
 #include "vexoassistantdialog.h"
 
+#include "vexolifetime_p.h"
 #include "vexopagedialog_p.h"
 #include "vexopagewidgetitem.h"
 #include "vexopagewidgetmodel.h"
+#include "vexowidgets_debug.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -31,9 +33,6 @@ public:
     QPointer<QPushButton> backButton;
     QPointer<QPushButton> nextButton;
     QPointer<QPushButton> finishButton;
-    // Context of the page watches; goes first, so no watch outlives the marks while the dialog's
-    // children (the pages among them) are destroyed.
-    QObject watchContext;
 };
 
 VexoAssistantDialog *VexoAssistantDialogPrivate::assistant() const
@@ -162,7 +161,7 @@ void VexoAssistantDialogPrivate::watch(VexoPageWidgetItem *page)
     if (valid.contains(page) || appropriate.contains(page)) {
         return;
     }
-    QObject::connect(page, &QObject::destroyed, &watchContext, [this, page] {
+    QObject::connect(page, &QObject::destroyed, q, [this, page] {
         valid.remove(page);
         appropriate.remove(page);
     });
@@ -186,17 +185,16 @@ VexoAssistantDialog::VexoAssistantDialog(VexoPageWidget *widget, QWidget *parent
     d_func()->initButtons();
 }
 
-VexoAssistantDialog::~VexoAssistantDialog() = default;
-
-VexoAssistantDialogPrivate *VexoAssistantDialog::d_func() const
+VexoAssistantDialog::~VexoAssistantDialog()
 {
-    return static_cast<VexoAssistantDialogPrivate *>(d_ptr.get());
+    VexoPrivate::deleteChildren(this);
 }
 
 void VexoAssistantDialog::setValid(VexoPageWidgetItem *page, bool valid)
 {
     VexoAssistantDialogPrivate *const d = d_func();
     if (!page) {
+        qCWarning(VEXOWIDGETS_LOG) << "VexoAssistantDialog::setValid: refusing a null page";
         return;
     }
     d->watch(page);
@@ -215,6 +213,7 @@ void VexoAssistantDialog::setAppropriate(VexoPageWidgetItem *page, bool appropri
 {
     VexoAssistantDialogPrivate *const d = d_func();
     if (!page) {
+        qCWarning(VEXOWIDGETS_LOG) << "VexoAssistantDialog::setAppropriate: refusing a null page";
         return;
     }
     d->watch(page);

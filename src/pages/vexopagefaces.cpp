@@ -23,11 +23,6 @@ void setBorderSides(QWidget *view)
     view->setProperty("_lumen_borders_sides", QVariant::fromValue(edges));
 }
 
-QWidget *pageWidget(const QModelIndex &index)
-{
-    return index.data(VexoPageModel::WidgetRole).value<QWidget *>();
-}
-
 // Lays the text out in lines of the given width, one below the other; returns the widest line.
 int layoutText(QTextLayout &layout, int lineWidth)
 {
@@ -45,9 +40,37 @@ int layoutText(QTextLayout &layout, int lineWidth)
 }
 }
 
+QWidget *VexoPrivate::pageWidget(const QModelIndex &index)
+{
+    return index.data(VexoPageModel::WidgetRole).value<QWidget *>();
+}
+
 VexoPageStackedWidget::VexoPageStackedWidget(QWidget *parent)
     : QStackedWidget(parent)
 {
+}
+
+VexoPageStackedWidget::~VexoPageStackedWidget()
+{
+    for (const QPointer<QWidget> &page : std::as_const(m_pages)) {
+        if (page && page->parentWidget() == this) {
+            removeWidget(page);
+            page->hide();
+            page->setParent(nullptr);
+        }
+    }
+}
+
+void VexoPageStackedWidget::showPage(QWidget *page)
+{
+    if (indexOf(page) < 0) {
+        m_pages.removeIf([](const QPointer<QWidget> &known) {
+            return known.isNull();
+        });
+        m_pages.append(page);
+        addWidget(page);
+    }
+    setCurrentWidget(page);
 }
 
 void VexoPageStackedWidget::setPageModel(QAbstractItemModel *model)
@@ -83,7 +106,7 @@ void VexoPageStackedWidget::measurePages() const
         const int rows = m_model->rowCount(parent);
         for (int row = 0; row < rows; ++row) {
             const QModelIndex index = m_model->index(row, 0, parent);
-            if (const QWidget *widget = pageWidget(index)) {
+            if (const QWidget *widget = VexoPrivate::pageWidget(index)) {
                 size = size.expandedTo(widget->minimumSizeHint());
             }
             visit(index);
@@ -224,6 +247,8 @@ void VexoPageListView::updateWidth()
         return;
     }
     if (m_sizedToContent) {
+        // The scroll bar's room is kept even while no scroll bar shows, so the list does not change
+        // width when pages are added until one appears.
         setFixedWidth(sizeHintForColumn(0) + verticalScrollBar()->sizeHint().width() + 5);
     } else {
         setFixedWidth(300);
@@ -267,6 +292,7 @@ void VexoPageTreeView::updateWidth()
         resizeColumnToContents(column);
         widest = std::max(widest, sizeHintForColumn(column));
     }
+    // Never narrower than 300 pixels, so a tree of short names does not shrink to a sliver.
     setFixedWidth(std::max(widest, 275) + 25);
 }
 
@@ -298,6 +324,7 @@ void VexoPageTabbedView::setModel(QAbstractItemModel *model)
     QAbstractItemView::setModel(model);
     if (model) {
         connect(model, &QAbstractItemModel::layoutChanged, this, &VexoPageTabbedView::layoutChanged, Qt::UniqueConnection);
+        connect(model, &QAbstractItemModel::modelReset, this, &VexoPageTabbedView::layoutChanged, Qt::UniqueConnection);
     }
     layoutChanged();
 }

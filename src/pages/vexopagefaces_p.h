@@ -14,6 +14,12 @@
 
 class QTabWidget;
 
+namespace VexoPrivate
+{
+// The widget of a page (WidgetRole), or null.
+QWidget *pageWidget(const QModelIndex &index);
+}
+
 // The stack of page widgets beside the navigation view. Its minimum size hint covers the largest page
 // of the model, so switching pages does not resize the dialog.
 class VEXOWIDGETS_AUTOTEST_EXPORT VexoPageStackedWidget : public QStackedWidget
@@ -22,8 +28,12 @@ class VEXOWIDGETS_AUTOTEST_EXPORT VexoPageStackedWidget : public QStackedWidget
 
 public:
     explicit VexoPageStackedWidget(QWidget *parent = nullptr);
+    ~VexoPageStackedWidget() override;
 
     void setPageModel(QAbstractItemModel *model);
+    // Adds a page widget when the stack does not hold it yet and makes it current. Page widgets
+    // belong to their pages: the stack hands them back (hidden, without parent) when it goes.
+    void showPage(QWidget *page);
     // The pages may have changed: the minimum size is measured again the next time it is asked for.
     void pagesChanged();
     QSize minimumSizeHint() const override;
@@ -32,6 +42,7 @@ private:
     void measurePages() const;
 
     QPointer<QAbstractItemModel> m_model;
+    QList<QPointer<QWidget>> m_pages;
     mutable QSize m_minimumSize{-1, -1};
     mutable bool m_measured = true;
 };
