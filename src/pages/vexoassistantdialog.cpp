@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QPushButton>
+#include <QStyle>
 
 class VexoAssistantDialogPrivate : public VexoPageDialogPrivate
 {
@@ -46,26 +47,41 @@ void VexoAssistantDialogPrivate::initButtons()
     dialog->setStandardButtons(QDialogButtonBox::Cancel | QDialogButtonBox::Help);
     const bool rightToLeft = dialog->layoutDirection() == Qt::RightToLeft;
 
+    // Themes name the arrows; without a theme the style's own arrows stand in, chosen by the dialog's
+    // direction rather than the application's.
+    QStyle *const style = dialog->style();
+    const QIcon leftArrow = style->standardIcon(QStyle::SP_ArrowLeft, nullptr, dialog);
+    const QIcon rightArrow = style->standardIcon(QStyle::SP_ArrowRight, nullptr, dialog);
+
     backButton = new QPushButton(QCoreApplication::translate("VexoAssistantDialog", "&Back", "@action:button go back"));
     backButton->setToolTip(QCoreApplication::translate("VexoAssistantDialog", "Go back one step", "@info:tooltip"));
-    backButton->setIcon(QIcon::fromTheme(rightToLeft ? QStringLiteral("go-next") : QStringLiteral("go-previous")));
+    backButton->setIcon(rightToLeft ? QIcon::fromTheme(QStringLiteral("go-next"), rightArrow) : QIcon::fromTheme(QStringLiteral("go-previous"), leftArrow));
     QObject::connect(backButton, &QPushButton::clicked, dialog, &VexoAssistantDialog::back);
     buttonBox->addButton(backButton, QDialogButtonBox::ActionRole);
 
     nextButton = new QPushButton(QCoreApplication::translate("VexoAssistantDialog", "Next", "@action:button Opposite to Back"));
-    nextButton->setIcon(QIcon::fromTheme(rightToLeft ? QStringLiteral("go-previous") : QStringLiteral("go-next")));
+    nextButton->setIcon(rightToLeft ? QIcon::fromTheme(QStringLiteral("go-previous"), leftArrow) : QIcon::fromTheme(QStringLiteral("go-next"), rightArrow));
     nextButton->setDefault(true);
     QObject::connect(nextButton, &QPushButton::clicked, dialog, &VexoAssistantDialog::next);
     buttonBox->addButton(nextButton, QDialogButtonBox::ActionRole);
 
+    // An action like Back and Next, so that every button layout keeps it right after Next (an accept
+    // button goes before the actions in some); it accepts the dialog itself.
     finishButton = new QPushButton(QCoreApplication::translate("VexoAssistantDialog", "Finish", "@action:button"));
-    finishButton->setIcon(QIcon::fromTheme(QStringLiteral("dialog-ok-apply")));
-    buttonBox->addButton(finishButton, QDialogButtonBox::AcceptRole);
+    finishButton->setIcon(QIcon::fromTheme(QStringLiteral("dialog-ok-apply"), style->standardIcon(QStyle::SP_DialogApplyButton, nullptr, dialog)));
+    QObject::connect(finishButton, &QPushButton::clicked, dialog, &QDialog::accept);
+    buttonBox->addButton(finishButton, QDialogButtonBox::ActionRole);
 
     dialog->setFaceType(VexoPageDialog::Plain);
     QObject::connect(dialog, &VexoPageDialog::currentPageChanged, dialog, [this] {
         updateButtons();
     });
+    // Pages added or removed after the first one change where Next and Back lead.
+    if (VexoPageWidgetModel *const pages = pageModel()) {
+        QObject::connect(pages, &QAbstractItemModel::layoutChanged, dialog, [this] {
+            updateButtons();
+        });
+    }
 }
 
 // Read afresh each time: the page widget may have been replaced.

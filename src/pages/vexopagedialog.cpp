@@ -199,7 +199,7 @@ QPushButton *VexoPageDialog::button(QDialogButtonBox::StandardButton which) cons
 
 /*!
     Adds \a button to the button box with the action role; the box takes it over. A null button is
-    refused with a warning.
+    refused with a warning; without a button box, the button stays the caller's.
 */
 void VexoPageDialog::addActionButton(QAbstractButton *button)
 {
