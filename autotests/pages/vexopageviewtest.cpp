@@ -11,6 +11,7 @@
 #include <VexoPageWidgetModel>
 #include <VexoTitleWidget>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,6 +122,9 @@ private Q_SLOTS:
     void pagesOfAnotherModelAreIgnored();
     void searchFindsPageThatIsItselfALabel();
     void searchFieldKeys();
+    void everyPageReachableInFlatList();
+    void checkablePagesCanBeTicked_data();
+    void checkablePagesCanBeTicked();
 };
 
 void VexoPageViewTest::initTestCase()
@@ -888,6 +892,84 @@ void VexoPageViewTest::searchFieldKeys()
     QTest::keyClick(edit, Qt::Key_Escape);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void VexoPageViewTest::everyPageReachableInFlatList()
+{
+    VexoPageWidgetModel model;
+    VexoPageWidgetItem *network = model.addPage(labelled(QStringLiteral("n")), QStringLiteral("Network"));
+    VexoPageWidgetItem *proxy = model.addSubPage(network, labelled(QStringLiteral("p")), QStringLiteral("Proxy"));
+    model.addPage(labelled(QStringLiteral("s")), QStringLiteral("Sound"));
+    VexoPageView view;
+    view.setModel(&model);
+    view.setFaceType(VexoPageView::FlatList);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QAbstractItemView *flat = navigationView(&view);
+    QCOMPARE(flat->width(), 300);
+
+    QTRY_VERIFY(!flat->visualRect(model.index(proxy)).isEmpty());
+    // Listed flat: the sub-page starts where its parent does.
+    QCOMPARE(flat->visualRect(model.index(proxy)).left(), flat->visualRect(model.index(network)).left());
+    QTest::keyClick(flat, Qt::Key_Down);
+    QCOMPARE(view.currentPage(), model.index(proxy));
+    QCOMPARE(pageStack(&view)->currentWidget(), proxy->widget());
+}
+
+void VexoPageViewTest::checkablePagesCanBeTicked_data()
+{
+    QTest::addColumn<VexoPageView::FaceType>("face");
+    QTest::newRow("list") << VexoPageView::List;
+    QTest::newRow("flat list") << VexoPageView::FlatList;
+    QTest::newRow("tree") << VexoPageView::Tree;
+    QTest::newRow("tabbed") << VexoPageView::Tabbed;
+}
+
+// Each face that lists pages lets the user tick a checkable page, by keyboard and by mouse, and shows
+// its state.
+void VexoPageViewTest::checkablePagesCanBeTicked()
+{
+    QFETCH(VexoPageView::FaceType, face);
+
+    VexoPageWidgetModel model;
+    model.addPage(labelled(QStringLiteral("g")), QStringLiteral("General"));
+    VexoPageWidgetItem *sync = model.addPage(labelled(QStringLiteral("s")), QStringLiteral("Synchronisation"));
+    sync->setCheckable(true);
+    VexoPageView view;
+    view.setModel(&model);
+    view.setFaceType(face);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setCurrentPage(model.index(sync));
+
+    if (face == VexoPageView::Tabbed) {
+        auto *tabbed = qobject_cast<VexoPageTabbedView *>(navigationView(&view));
+        auto *box = tabbed->tabWidget()->tabBar()->findChild<QCheckBox *>(QStringLiteral("VexoPageView::TabCheckBox"));
+        QVERIFY(box);
+        QCOMPARE(box->accessibleName(), QStringLiteral("Synchronisation"));
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(sync->isChecked());
+        sync->setChecked(false);
+        QVERIFY(!box->isChecked());
+        return;
+    }
+    QAbstractItemView *list = navigationView(&view);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Space);
+    QVERIFY(sync->isChecked());
+    QTest::keyClick(list, Qt::Key_Space);
+    QVERIFY(!sync->isChecked());
+
+    if (face == VexoPageView::List) {
+        const QRect item = list->visualRect(model.index(sync));
+        const QStyle *const style = list->style();
+        const QPoint onBox = item.topLeft() + QPoint(3 + style->pixelMetric(QStyle::PM_IndicatorWidth) / 2, 3 + style->pixelMetric(QStyle::PM_IndicatorHeight) / 2);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, onBox);
+        QVERIFY(sync->isChecked());
+        // A click beside the box selects without ticking.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center() + QPoint(0, item.height() / 4));
+        QVERIFY(sync->isChecked());
+    }
 }
 
 VEXO_TEST_MAIN(VexoPageViewTest)

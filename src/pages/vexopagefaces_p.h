@@ -105,7 +105,8 @@ private:
     bool m_widthUpdatePending = false;
 };
 
-// The tree of the tree face; every layout change expands the whole tree again.
+// The tree of the tree face; every layout change expands the whole tree again. Flat, it is the
+// flat-list face: every page, sub-pages included, one below the other at a fixed width.
 class VEXOWIDGETS_AUTOTEST_EXPORT VexoPageTreeView : public QTreeView
 {
     Q_OBJECT
@@ -114,6 +115,8 @@ public:
     explicit VexoPageTreeView(QWidget *parent = nullptr);
 
     void setModel(QAbstractItemModel *model) override;
+    void setFlat(bool flat);
+    bool isFlat() const;
 
 private Q_SLOTS:
     void updateWidth();
@@ -122,6 +125,7 @@ private:
     void scheduleWidthUpdate();
 
     bool m_widthUpdatePending = false;
+    bool m_flat = false;
 };
 
 // The tabbed face: one tab per top-level page that has a widget. The page widgets belong to their
@@ -159,6 +163,7 @@ private Q_SLOTS:
 private:
     int tabOf(const QModelIndex &index) const;
     void takePagesBack();
+    void updateCheckBox(int tab);
 
     QTabWidget *m_tabWidget = nullptr;
     // The page of each tab: pages without a widget get no tab, so tab and row numbers may differ.
@@ -178,6 +183,13 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+protected:
+    // A checkable page is ticked by a click on its box, or by Space or Select on the page.
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option, const QModelIndex &index) override;
+
+private:
+    static QRect checkRect(const QStyleOptionViewItem &option);
 };
 
 // Keeps one page selected: requests that would leave the selection empty are ignored.

@@ -575,8 +575,12 @@ QAbstractItemView *VexoPageView::createView()
         return new VexoPageTreeView(this);
     case Tabbed:
         return new VexoPageTabbedView(this);
-    case FlatList:
-        return new VexoPageListView(this);
+    case FlatList: {
+        // A flat tree rather than a list, so that sub-pages are listed too.
+        auto *flat = new VexoPageTreeView(this);
+        flat->setFlat(true);
+        return flat;
+    }
     case Auto:
         break;
     }
