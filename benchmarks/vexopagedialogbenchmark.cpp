@@ -57,10 +57,10 @@ void settle()
 }
 
 // Groups of ten: one top-level page with nine sub-pages.
-std::unique_ptr<VexoPageDialog> buildDialog(int pages, QWidget *(*makePage)(int))
+std::unique_ptr<VexoPageDialog> buildDialog(int pages, QWidget *(*makePage)(int), VexoPageDialog::FaceType face = VexoPageDialog::Tree)
 {
     auto dialog = std::make_unique<VexoPageDialog>();
-    dialog->setFaceType(VexoPageDialog::Tree);
+    dialog->setFaceType(face);
     VexoPageWidgetItem *group = nullptr;
     for (int i = 0; i < pages; ++i) {
         const QString name = QStringLiteral("Page %1").arg(i);
@@ -116,7 +116,7 @@ double median(std::vector<double> values)
 }
 
 // Fill, show and tear down, timed together up to the first settled show; the two sides alternate.
-std::pair<double, double> fillAndShow(int pages, int runs)
+std::pair<double, double> fillAndShow(int pages, int runs, VexoPageDialog::FaceType face)
 {
     std::vector<double> ours;
     std::vector<double> peer;
@@ -125,7 +125,7 @@ std::pair<double, double> fillAndShow(int pages, int runs)
             QElapsedTimer timer;
             timer.start();
             if ((run + side) % 2 == 0) {
-                auto dialog = buildDialog(pages, lightPage);
+                auto dialog = buildDialog(pages, lightPage, face);
                 ours.push_back(timer.nsecsElapsed() / 1e6);
             } else {
                 auto dialog = buildPeer(pages, lightPage);
@@ -173,25 +173,28 @@ int main(int argc, char *argv[])
 
     std::printf("Qt %s, %d cores, platform %s; medians of %d runs\n", qVersion(), QThread::idealThreadCount(),
                 qPrintable(QGuiApplication::platformName()), runs);
-    std::printf("Page dialog, tree face, against QTreeWidget + QStackedWidget: fill and show (ms)\n");
-    std::printf("  %7s %11s %11s %7s %9s %9s\n", "pages", "dialog", "peer", "ratio", "growth", "peer gr.");
     buildDialog(10, lightPage);
-    double previousOurs = 0;
-    double previousPeer = 0;
-    for (int pages : {1000, 10000, 100000}) {
-        if (pages > largest) {
-            break;
+    // The default face resolves to the tree as well, but decides so after every page added.
+    for (const auto &[face, faceName] : {std::pair{VexoPageDialog::Tree, "tree face"}, std::pair{VexoPageDialog::Auto, "default face"}}) {
+        std::printf("Page dialog, %s, against QTreeWidget + QStackedWidget: fill and show (ms)\n", faceName);
+        std::printf("  %7s %11s %11s %7s %9s %9s\n", "pages", "dialog", "peer", "ratio", "growth", "peer gr.");
+        double previousOurs = 0;
+        double previousPeer = 0;
+        for (int pages : {1000, 10000, 100000}) {
+            if (pages > largest) {
+                break;
+            }
+            const auto [ours, peer] = fillAndShow(pages, runs, face);
+            std::printf("  %7d %11.1f %11.1f %7.2f", pages, ours, peer, ours / peer);
+            if (previousOurs > 0) {
+                std::printf(" %8.1fx %8.1fx", ours / previousOurs, peer / previousPeer);
+            }
+            std::printf("\n");
+            previousOurs = ours;
+            previousPeer = peer;
         }
-        const auto [ours, peer] = fillAndShow(pages, runs);
-        std::printf("  %7d %11.1f %11.1f %7.2f", pages, ours, peer, ours / peer);
-        if (previousOurs > 0) {
-            std::printf(" %8.1fx %8.1fx", ours / previousOurs, peer / previousPeer);
-        }
-        std::printf("\n");
-        previousOurs = ours;
-        previousPeer = peer;
+        std::printf("  targets: ratio <= 1.00 at 10,000 and 100,000 pages; growth from 10,000 to 100,000 <= 12x\n");
     }
-    std::printf("  targets: ratio <= 1.00 at 10,000 and 100,000 pages; growth from 10,000 to 100,000 <= 12x\n");
 
     std::printf("One search keystroke's filter, pages with a label, a check box and a combo box (ms)\n");
     double previousSearch = 0;

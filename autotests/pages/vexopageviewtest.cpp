@@ -125,6 +125,7 @@ private Q_SLOTS:
     void everyPageReachableInFlatList();
     void checkablePagesCanBeTicked_data();
     void checkablePagesCanBeTicked();
+    void autoFaceKeepsItsViewWhileTheFaceStays();
 };
 
 void VexoPageViewTest::initTestCase()
@@ -970,6 +971,35 @@ void VexoPageViewTest::checkablePagesCanBeTicked()
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center() + QPoint(0, item.height() / 4));
         QVERIFY(sync->isChecked());
     }
+}
+
+// Filling a dialog of the default face must not build a navigation view per page added.
+void VexoPageViewTest::autoFaceKeepsItsViewWhileTheFaceStays()
+{
+    VexoPageWidgetModel model;
+    VexoPageWidgetItem *first = model.addPage(labelled(QStringLiteral("1")), QStringLiteral("First"));
+    model.addPage(labelled(QStringLiteral("2")), QStringLiteral("Second"));
+    VexoPageView view;
+    view.setModel(&model);
+    const QPointer<QAbstractItemView> list = navigationView(&view);
+    QVERIFY(qobject_cast<VexoPageListView *>(list));
+
+    for (int i = 0; i < 5; ++i) {
+        model.addPage(labelled(QStringLiteral("more")), QStringLiteral("More %1").arg(i));
+    }
+    QCOMPARE(navigationView(&view), list.data());
+
+    VexoPageWidgetItem *sub = model.addSubPage(first, labelled(QStringLiteral("s")), QStringLiteral("Sub"));
+    const QPointer<QAbstractItemView> tree = navigationView(&view);
+    QVERIFY(qobject_cast<VexoPageTreeView *>(tree));
+    VexoPageWidgetItem *another = model.addSubPage(first, labelled(QStringLiteral("t")), QStringLiteral("Another sub"));
+    QCOMPARE(navigationView(&view), tree.data());
+
+    // Taking the last sub-pages away makes it a list again.
+    model.removePage(sub);
+    QVERIFY(qobject_cast<VexoPageTreeView *>(navigationView(&view)));
+    model.removePage(another);
+    QVERIFY(qobject_cast<VexoPageListView *>(navigationView(&view)));
 }
 
 VEXO_TEST_MAIN(VexoPageViewTest)

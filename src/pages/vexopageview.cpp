@@ -5,6 +5,7 @@
 #include "vexopagefaces_p.h"
 #include "vexopagemodel.h"
 #include "vexopagesearch_p.h"
+#include "vexopagewidgetmodel.h"
 #include "vexotitlewidget.h"
 #include "vexowidgets_debug.h"
 
@@ -111,13 +112,58 @@ VexoPageView::FaceType VexoPageViewPrivate::resolvedFace() const
     if (!model) {
         return VexoPageView::Plain;
     }
-    const int rows = model->rowCount();
-    for (int row = 0; row < rows; ++row) {
-        if (model->hasChildren(model->index(row, 0))) {
-            return VexoPageView::Tree;
+    if (hasSubPages()) {
+        return VexoPageView::Tree;
+    }
+    return model->rowCount() < 2 ? VexoPageView::Plain : VexoPageView::List;
+}
+
+// Whether a top-level page has sub-pages. Asked after every page added, so the answer is kept and
+// only looked up again after a change that may have taken sub-pages away.
+bool VexoPageViewPrivate::hasSubPages() const
+{
+    if (treeShape < 0) {
+        treeShape = 0;
+        const int rows = model->rowCount();
+        for (int row = 0; row < rows; ++row) {
+            if (model->hasChildren(model->index(row, 0))) {
+                treeShape = 1;
+                break;
+            }
         }
     }
-    return rows < 2 ? VexoPageView::Plain : VexoPageView::List;
+    return treeShape == 1;
+}
+
+void VexoPageViewPrivate::watchShape()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(shapeConnections)) {
+        QObject::disconnect(connection);
+    }
+    shapeConnections.clear();
+    treeShape = -1;
+    if (!model) {
+        return;
+    }
+    const auto forget = [this] {
+        treeShape = -1;
+    };
+    shapeConnections << QObject::connect(model, &QAbstractItemModel::rowsInserted, outside, [this](const QModelIndex &parent) {
+        if (parent.isValid() && !parent.parent().isValid()) {
+            treeShape = 1;
+        }
+    });
+    shapeConnections << QObject::connect(model, &QAbstractItemModel::rowsRemoved, outside, [this] {
+        if (treeShape == 1) {
+            treeShape = -1;
+        }
+    });
+    shapeConnections << QObject::connect(model, &QAbstractItemModel::rowsMoved, outside, forget);
+    shapeConnections << QObject::connect(model, &QAbstractItemModel::modelReset, outside, forget);
+    // The page model reports every change in rows as well; other models may reshape in a layout change.
+    if (!qobject_cast<VexoPageWidgetModel *>(model)) {
+        shapeConnections << QObject::connect(model, &QAbstractItemModel::layoutChanged, outside, forget);
+    }
 }
 
 bool VexoPageViewPrivate::isSearchable() const
@@ -152,6 +198,7 @@ void VexoPageViewPrivate::rebuild()
         remembered = QModelIndex();
     }
 
+    builtFace = resolvedFace();
     view = q->createView();
     view->setSelectionBehavior(QAbstractItemView::SelectItems);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -331,7 +378,9 @@ void VexoPageViewPrivate::modelLayoutChanged()
     if (!model) {
         return;
     }
-    if (faceType == VexoPageView::Auto) {
+    // Rebuilt only when the face really changes: a new navigation view for every page added would
+    // make filling a dialog quadratic.
+    if (faceType == VexoPageView::Auto && resolvedFace() != builtFace) {
         rebuild();
     }
     stack->pagesChanged();
@@ -429,6 +478,7 @@ void VexoPageView::setModel(QAbstractItemModel *model)
             d_vexo->modelDataChanged();
         });
     }
+    d_vexo->watchShape();
     d_vexo->rebuild();
 }
 

@@ -28,6 +28,8 @@ public:
 
     void init();
     VexoPageView::FaceType resolvedFace() const;
+    bool hasSubPages() const;
+    void watchShape();
     bool isSearchable() const;
     void rebuild();
     void retire(QAbstractItemView *oldView);
@@ -65,6 +67,11 @@ public:
     QMetaObject::Connection selectionChangedConnection;
     QList<QPointer<VexoPrivate::SearchMatchOverlay>> overlays;
     QPointer<VexoPrivate::SearchNoMatchLabel> noMatch;
+    // The resolved face of the navigation view on show.
+    VexoPageView::FaceType builtFace = VexoPageView::Plain;
+    // Whether a top-level page has sub-pages: -1 unknown, 0 no, 1 yes.
+    mutable int treeShape = -1;
+    QList<QMetaObject::Connection> shapeConnections;
     // The page whose widget and title are shown; persistent, so its removal is noticed.
     QPersistentModelIndex shownPage;
     bool pageShown = false;
