@@ -626,7 +626,11 @@ QSize VexoPageListViewDelegate::sizeHint(const QStyleOptionViewItem &option, con
     layout.setTextOption(textOption);
     const int textWidth = layoutText(layout, std::max(3 * wp, 8 * lineHeight));
 
-    const int width = std::max(textWidth, wp) + lineHeight;
+    int width = std::max(textWidth, wp) + lineHeight;
+    // Room for the check box on both sides, so the centred icon and name stay clear of it.
+    if (index.data(Qt::CheckStateRole).isValid()) {
+        width += 2 * (style->pixelMetric(QStyle::PM_IndicatorWidth, &option, option.widget) + 3);
+    }
     int height = hp;
     if (!text.isEmpty()) {
         height += int(layout.boundingRect().height()) + 10;
