@@ -443,8 +443,11 @@ void VexoPageViewPrivate::search()
     Shows the pages of a page model: a navigation view chosen by the face type lists them, and the
     widget of the selected page is shown beside it under a header line. List and tree faces add a
     search field that filters the pages by name and by the texts of their labels, buttons and combo
-    boxes, 400 ms after the last keystroke, and highlights every matching widget. The model is not
-    owned.
+    boxes, 400 ms after the last keystroke, and highlights every matching widget; a search that
+    finds nothing says so in the navigation view. In the search field, Escape clears the search
+    (only an empty field lets Escape on to the dialog) and Down moves into the filtered pages. The
+    model is not owned; it may be destroyed before the view, which then shows no page. Checkable
+    pages can be ticked in every face that lists them.
 */
 VexoPageView::VexoPageView(QWidget *parent)
     : VexoPageView(*new VexoPageViewPrivate(this), parent)
