@@ -1,5 +1,9 @@
-// Builds and shows page dialogs of growing size in the tree face, and times one search run over the
-// largest. Prints milliseconds and the growth from 100 to 1,000 pages (10 would be linear).
+// Fills and shows page dialogs of growing size in the tree face, against the peer an application would
+// write by hand: a QTreeWidget beside a QStackedWidget holding the same pages. Both sides are timed in
+// turn, median of several runs each, up to 100,000 pages, so a step that grows faster than the page
+// count shows in the growth column. Then times one search run over the largest searched dialog.
+//
+// Usage: vexopagedialogbenchmark [--runs N] [--max PAGES]
 
 #include <VexoPageDialog>
 #include <VexoPageWidget>
@@ -8,18 +12,33 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStackedWidget>
+#include <QThread>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace
 {
-QWidget *settingsPage(int number)
+// Light pages, the same on both sides, so that the figures show the page containers rather than the
+// cost of a hundred thousand forms.
+QWidget *lightPage(int number)
+{
+    return new QLabel(QStringLiteral("Setting number %1").arg(number));
+}
+
+QWidget *formPage(int number)
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
@@ -31,34 +50,91 @@ QWidget *settingsPage(int number)
     return page;
 }
 
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Groups of ten: one top-level page with nine sub-pages.
-std::unique_ptr<VexoPageDialog> buildDialog(int pages)
+std::unique_ptr<VexoPageDialog> buildDialog(int pages, QWidget *(*makePage)(int), VexoPageDialog::FaceType face = VexoPageDialog::Tree)
 {
     auto dialog = std::make_unique<VexoPageDialog>();
-    dialog->setFaceType(VexoPageDialog::Tree);
+    dialog->setFaceType(face);
     VexoPageWidgetItem *group = nullptr;
     for (int i = 0; i < pages; ++i) {
         const QString name = QStringLiteral("Page %1").arg(i);
         if (i % 10 == 0) {
-            group = dialog->addPage(settingsPage(i), name);
+            group = dialog->addPage(makePage(i), name);
         } else {
-            dialog->addSubPage(group, settingsPage(i), name);
+            dialog->addSubPage(group, makePage(i), name);
         }
     }
     dialog->show();
-    QCoreApplication::processEvents();
+    settle();
     return dialog;
 }
 
-double buildAndShow(int pages)
+// What an application writes without the library: the same tree of names, every page in a stack.
+std::unique_ptr<QDialog> buildPeer(int pages, QWidget *(*makePage)(int))
 {
-    QElapsedTimer timer;
-    timer.start();
-    auto dialog = buildDialog(pages);
-    const double elapsed = timer.nsecsElapsed() / 1e6;
-    dialog.reset();
-    QCoreApplication::processEvents();
-    return elapsed;
+    auto dialog = std::make_unique<QDialog>();
+    auto *layout = new QHBoxLayout(dialog.get());
+    auto *tree = new QTreeWidget(dialog.get());
+    tree->setHeaderHidden(true);
+    auto *stack = new QStackedWidget(dialog.get());
+    layout->addWidget(tree);
+    layout->addWidget(stack, 1);
+    QTreeWidgetItem *group = nullptr;
+    for (int i = 0; i < pages; ++i) {
+        const QString name = QStringLiteral("Page %1").arg(i);
+        QTreeWidgetItem *item = nullptr;
+        if (i % 10 == 0) {
+            item = group = new QTreeWidgetItem(tree, QStringList{name});
+        } else {
+            item = new QTreeWidgetItem(group, QStringList{name});
+        }
+        item->setData(0, Qt::UserRole, stack->addWidget(makePage(i)));
+    }
+    QObject::connect(tree, &QTreeWidget::currentItemChanged, stack, [stack](QTreeWidgetItem *current) {
+        if (current) {
+            stack->setCurrentIndex(current->data(0, Qt::UserRole).toInt());
+        }
+    });
+    tree->expandAll();
+    tree->setCurrentItem(tree->topLevelItem(0));
+    dialog->show();
+    settle();
+    return dialog;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Fill, show and tear down, timed together up to the first settled show; the two sides alternate.
+std::pair<double, double> fillAndShow(int pages, int runs, VexoPageDialog::FaceType face)
+{
+    std::vector<double> ours;
+    std::vector<double> peer;
+    for (int run = 0; run < runs; ++run) {
+        for (int side = 0; side < 2; ++side) {
+            QElapsedTimer timer;
+            timer.start();
+            if ((run + side) % 2 == 0) {
+                auto dialog = buildDialog(pages, lightPage, face);
+                ours.push_back(timer.nsecsElapsed() / 1e6);
+            } else {
+                auto dialog = buildPeer(pages, lightPage);
+                peer.push_back(timer.nsecsElapsed() / 1e6);
+            }
+            settle();
+        }
+    }
+    return {median(ours), median(peer)};
 }
 
 // The filter runs when the search field's timer fires; the timer is made to fire at once so that only
@@ -80,40 +156,68 @@ double searchOnce(VexoPageDialog *dialog, const QString &term)
     searchTimer->setInterval(400);
     return elapsed;
 }
+
+int argument(const QStringList &arguments, const QString &name, int fallback)
+{
+    const int at = int(arguments.indexOf(name));
+    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1).toInt() : fallback;
+}
 }
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    const int runs = std::max(5, argument(arguments, QStringLiteral("--runs"), 5));
+    const int largest = argument(arguments, QStringLiteral("--max"), 100000);
 
-    std::printf("Page dialog, tree face: build and show\n");
-    buildAndShow(10);
-    double previous = 0;
-    for (int pages : {10, 100, 1000}) {
-        const double elapsed = buildAndShow(pages);
-        std::printf("  %5d pages: %9.1f ms", pages, elapsed);
-        if (previous > 0) {
-            std::printf("   (x%.1f for x10 pages)", elapsed / previous);
+    std::printf("Qt %s, %d cores, platform %s; medians of %d runs\n", qVersion(), QThread::idealThreadCount(),
+                qPrintable(QGuiApplication::platformName()), runs);
+    buildDialog(10, lightPage);
+    // The default face resolves to the tree as well, but decides so after every page added.
+    for (const auto &[face, faceName] : {std::pair{VexoPageDialog::Tree, "tree face"}, std::pair{VexoPageDialog::Auto, "default face"}}) {
+        std::printf("Page dialog, %s, against QTreeWidget + QStackedWidget: fill and show (ms)\n", faceName);
+        std::printf("  %7s %11s %11s %7s %9s %9s\n", "pages", "dialog", "peer", "ratio", "growth", "peer gr.");
+        double previousOurs = 0;
+        double previousPeer = 0;
+        for (int pages : {1000, 10000, 100000}) {
+            if (pages > largest) {
+                break;
+            }
+            const auto [ours, peer] = fillAndShow(pages, runs, face);
+            std::printf("  %7d %11.1f %11.1f %7.2f", pages, ours, peer, ours / peer);
+            if (previousOurs > 0) {
+                std::printf(" %8.1fx %8.1fx", ours / previousOurs, peer / previousPeer);
+            }
+            std::printf("\n");
+            previousOurs = ours;
+            previousPeer = peer;
         }
-        std::printf("\n");
-        previous = elapsed;
+        std::printf("  targets: ratio <= 1.00 at 10,000 and 100,000 pages; growth from 10,000 to 100,000 <= 12x\n");
     }
 
-    std::printf("One search keystroke's filter\n");
+    std::printf("One search keystroke's filter, pages with a label, a check box and a combo box (ms)\n");
     double previousSearch = 0;
     for (int pages : {100, 1000}) {
-        auto dialog = buildDialog(pages);
+        auto dialog = buildDialog(pages, formPage);
         searchOnce(dialog.get(), QStringLiteral("feature 1"));
         searchOnce(dialog.get(), QString());
-        const double narrow = searchOnce(dialog.get(), QStringLiteral("feature 12"));
-        const double none = searchOnce(dialog.get(), QStringLiteral("no such text"));
-        const double cleared = searchOnce(dialog.get(), QString());
-        std::printf("  %5d pages: %7.1f ms (few matches), %7.1f ms (no match), %7.1f ms (cleared)", pages, narrow, none, cleared);
+        std::vector<double> narrow;
+        std::vector<double> none;
+        std::vector<double> cleared;
+        for (int run = 0; run < runs; ++run) {
+            narrow.push_back(searchOnce(dialog.get(), QStringLiteral("feature 12")));
+            none.push_back(searchOnce(dialog.get(), QStringLiteral("no such text")));
+            cleared.push_back(searchOnce(dialog.get(), QString()));
+        }
+        const double narrowMedian = median(narrow);
+        std::printf("  %5d pages: %7.1f ms (few matches), %7.1f ms (no match), %7.1f ms (cleared)", pages, narrowMedian, median(none),
+                    median(cleared));
         if (previousSearch > 0) {
-            std::printf("   (x%.1f for x10 pages)", narrow / previousSearch);
+            std::printf("   (x%.1f for x10 pages)", narrowMedian / previousSearch);
         }
         std::printf("\n");
-        previousSearch = narrow;
+        previousSearch = narrowMedian;
     }
     return 0;
 }

@@ -838,6 +838,11 @@ Möchten Sie dieses Passwort trotzdem verwenden?</translation>
         <comment>@info:placeholder</comment>
         <translation>Suchen …</translation>
     </message>
+    <message>
+        <source>No page matches the search.</source>
+        <comment>@info</comment>
+        <translation>Keine Seite passt zur Suche.</translation>
+    </message>
 </context>
 <context>
     <name>VexoPasswordDialog</name>

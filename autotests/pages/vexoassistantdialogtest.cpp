@@ -3,6 +3,7 @@
 #include <VexoAssistantDialog>
 #include <VexoPageWidget>
 #include <VexoPageWidgetItem>
+#include <VexoStandardGuiItem>
 
 #include <QLabel>
 #include <QPushButton>
@@ -55,6 +56,11 @@ private Q_SLOTS:
     void marksOfRemovedPagesAreForgotten();
     void buttonsFollowLayoutDirection_data();
     void buttonsFollowLayoutDirection();
+    void buttonsReadInStepOrder_data();
+    void buttonsReadInStepOrder();
+    void buttonsHaveIconsWithoutTheme();
+    void standAloneOpensAtSizeHint();
+    void nullPagesAreRefused();
 };
 
 void VexoAssistantDialogTest::initTestCase()
@@ -208,6 +214,79 @@ void VexoAssistantDialogTest::buttonsFollowLayoutDirection()
     QCOMPARE(dialog.finishButton()->icon().name(), QStringLiteral("dialog-ok-apply"));
     QCOMPARE(dialog.backButton()->text(), QStringLiteral("&Back"));
     QCOMPARE(dialog.backButton()->toolTip(), QStringLiteral("Go back one step"));
+}
+
+void VexoAssistantDialogTest::buttonsReadInStepOrder_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+// Back, Next, Finish, Cancel, Help in reading order; Cancel and Help carry the library's own texts,
+// so a translated assistant has no button left in Qt's language.
+void VexoAssistantDialogTest::buttonsReadInStepOrder()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+
+    Assistant assistant;
+    VexoAssistantDialog &dialog = assistant.dialog;
+    dialog.setLayoutDirection(direction);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QPushButton *const cancel = dialog.button(QDialogButtonBox::Cancel);
+    QPushButton *const help = dialog.button(QDialogButtonBox::Help);
+    QVERIFY(cancel && help);
+    QCOMPARE(cancel->text(), VexoStandardGuiItem::cancel().text());
+    QCOMPARE(help->text(), VexoStandardGuiItem::help().text());
+
+    const QList<QPushButton *> order{dialog.backButton(), dialog.nextButton(), dialog.finishButton(), cancel, help};
+    for (int i = 1; i < order.size(); ++i) {
+        const int before = order.at(i - 1)->mapTo(&dialog, QPoint()).x();
+        const int after = order.at(i)->mapTo(&dialog, QPoint()).x();
+        if (direction == Qt::LeftToRight) {
+            QVERIFY2(before < after, qPrintable(order.at(i)->text()));
+        } else {
+            QVERIFY2(before > after, qPrintable(order.at(i)->text()));
+        }
+    }
+}
+
+void VexoAssistantDialogTest::buttonsHaveIconsWithoutTheme()
+{
+    QVERIFY(QIcon::themeName().isEmpty() || !QIcon::hasThemeIcon(QStringLiteral("go-next")));
+    VexoAssistantDialog dialog;
+    for (QPushButton *button : {dialog.backButton(), dialog.nextButton(), dialog.finishButton()}) {
+        QVERIFY2(!button->icon().isNull(), qPrintable(button->text()));
+    }
+}
+
+// Opened on its first page, the assistant already has room for its largest step.
+void VexoAssistantDialogTest::standAloneOpensAtSizeHint()
+{
+    Assistant assistant;
+    auto *large = new QLabel(QStringLiteral("A large step"));
+    large->setMinimumSize(640, 420);
+    assistant.dialog.addPage(large, QStringLiteral("Large"));
+    assistant.dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&assistant.dialog));
+    const QSize hint = assistant.dialog.sizeHint();
+    QCOMPARE(assistant.dialog.width(), hint.width());
+    QCOMPARE(assistant.dialog.height(), std::max(hint.height(), assistant.dialog.heightForWidth(hint.width())));
+    QVERIFY(assistant.dialog.pageWidget()->width() >= 640);
+    QVERIFY(assistant.dialog.pageWidget()->height() >= 420);
+}
+
+void VexoAssistantDialogTest::nullPagesAreRefused()
+{
+    Assistant assistant;
+    QTest::ignoreMessage(QtWarningMsg, "VexoAssistantDialog::setValid: refusing a null page");
+    assistant.dialog.setValid(nullptr, false);
+    QTest::ignoreMessage(QtWarningMsg, "VexoAssistantDialog::setAppropriate: refusing a null page");
+    assistant.dialog.setAppropriate(nullptr, false);
+    QVERIFY(assistant.dialog.isValid(nullptr));
+    QVERIFY(assistant.dialog.isAppropriate(nullptr));
+    QCOMPARE(assistant.buttons(), QStringLiteral("-N-n"));
 }
 
 VEXO_TEST_MAIN(VexoAssistantDialogTest)

@@ -3,6 +3,7 @@
 #include <VexoPageDialog>
 #include <VexoPageWidget>
 #include <VexoPageWidgetItem>
+#include <VexoStandardGuiItem>
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void replacingButtonBoxKeepsSingleForwarding();
     void replacingPageWidgetKeepsButtonBox();
     void settingTheSameParts();
+    void nullArgumentsAreRefused();
+    void standardButtonsTakeLibraryItems();
 };
 
 void VexoPageDialogTest::initTestCase()
@@ -195,6 +198,51 @@ void VexoPageDialogTest::settingTheSameParts()
     dialog.show();
     dialog.button(QDialogButtonBox::Ok)->click();
     QCOMPARE(accepted.count(), 1);
+}
+
+// Null pointers where an object is expected are refused with a warning, or mean what the
+// documentation gives them (no parent page, no button box, no page widget).
+void VexoPageDialogTest::nullArgumentsAreRefused()
+{
+    VexoPageDialog dialog;
+    VexoPageWidgetItem *page = dialog.addPage(new QLabel(QStringLiteral("p")), QStringLiteral("Page"));
+    QSignalSpy removed(&dialog, &VexoPageDialog::pageRemoved);
+    const int buttons = int(dialog.buttonBox()->buttons().size());
+
+    QTest::ignoreMessage(QtWarningMsg, "VexoPageDialog::addActionButton: refusing a null button");
+    dialog.addActionButton(nullptr);
+    QTest::ignoreMessage(QtWarningMsg, "VexoPageWidgetModel: refusing a null page");
+    dialog.addPage(nullptr);
+    QTest::ignoreMessage(QtWarningMsg, "VexoPageWidgetModel: refusing a null page");
+    dialog.addSubPage(page, nullptr);
+    dialog.removePage(nullptr);
+    dialog.setCurrentPage(nullptr);
+
+    QCOMPARE(dialog.buttonBox()->buttons().size(), buttons);
+    QCOMPARE(removed.count(), 0);
+    QCOMPARE(dialog.currentPage(), page);
+    QCOMPARE(dialog.pageWidget()->model()->rowCount(), 1);
+
+    dialog.setButtonBox(nullptr);
+    // Without a button box, the button stays the caller's.
+    QPushButton orphan(QStringLiteral("Orphan"));
+    dialog.addActionButton(&orphan);
+    QVERIFY(!orphan.parent());
+    dialog.setPageWidget(nullptr);
+    QVERIFY(!dialog.addPage(new QLabel(QStringLiteral("q")), QStringLiteral("Nowhere")));
+    QVERIFY(!dialog.currentPage());
+}
+
+// The standard buttons read in the library's catalogue, not in Qt's.
+void VexoPageDialogTest::standardButtonsTakeLibraryItems()
+{
+    VexoPageDialog dialog;
+    QCOMPARE(dialog.button(QDialogButtonBox::Ok)->text(), VexoStandardGuiItem::ok().text());
+    QCOMPARE(dialog.button(QDialogButtonBox::Cancel)->text(), VexoStandardGuiItem::cancel().text());
+    dialog.setStandardButtons(QDialogButtonBox::Close | QDialogButtonBox::Help | QDialogButtonBox::Apply);
+    QCOMPARE(dialog.button(QDialogButtonBox::Close)->text(), VexoStandardGuiItem::close().text());
+    QCOMPARE(dialog.button(QDialogButtonBox::Help)->text(), VexoStandardGuiItem::help().text());
+    QCOMPARE(dialog.button(QDialogButtonBox::Apply)->text(), VexoStandardGuiItem::apply().text());
 }
 
 VEXO_TEST_MAIN(VexoPageDialogTest)

@@ -2,12 +2,16 @@
 
 #include "vexopagefaces_p.h"
 #include "vexopageview_p.h"
+#include "vexopagesearch_p.h"
 
+#include <VexoPageDialog>
 #include <VexoPageView>
+#include <VexoPageWidget>
 #include <VexoPageWidgetItem>
 #include <VexoPageWidgetModel>
 #include <VexoTitleWidget>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +20,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <memory>
 
 using namespace VexoPrivate;
 
@@ -109,6 +115,17 @@ private Q_SLOTS:
     void pagesOutliveTheView();
     void rebuildDuringNavigationViewEventIsSafe();
     void defaultWidgetHeaderAndFooter();
+    void anyDestructionOrderIsSafe_data();
+    void anyDestructionOrderIsSafe();
+    void deletingShownPageMovesOn_data();
+    void deletingShownPageMovesOn();
+    void pagesOfAnotherModelAreIgnored();
+    void searchFindsPageThatIsItselfALabel();
+    void searchFieldKeys();
+    void everyPageReachableInFlatList();
+    void checkablePagesCanBeTicked_data();
+    void checkablePagesCanBeTicked();
+    void autoFaceKeepsItsViewWhileTheFaceStays();
 };
 
 void VexoPageViewTest::initTestCase()
@@ -639,6 +656,7 @@ void VexoPageViewTest::defaultWidgetHeaderAndFooter()
 
     QWidget *builtIn = pageStack(&view)->currentWidget();
     QVERIFY(builtIn);
+    QTest::ignoreMessage(QtWarningMsg, "VexoPageView::setDefaultWidget: refusing a null widget");
     view.setDefaultWidget(nullptr);
     view.setDefaultWidget(builtIn);
     QCOMPARE(pageStack(&view)->currentWidget(), builtIn);
@@ -670,6 +688,318 @@ void VexoPageViewTest::defaultWidgetHeaderAndFooter()
     QVERIFY(!footer1->isVisible());
     QVERIFY(footer2->isVisible());
     QCOMPARE(footer2->contentsMargins(), QMargins(4, 4, 4, 4));
+}
+
+void VexoPageViewTest::anyDestructionOrderIsSafe_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<VexoPageView::FaceType>("face");
+
+    for (const char *holder : {"view", "page widget", "dialog"}) {
+        for (const char *order : {"model first", "view first", "model child of view"}) {
+            for (const auto &[faceName, face] : {std::pair{"auto", VexoPageView::Auto}, std::pair{"tabbed", VexoPageView::Tabbed}}) {
+                QTest::addRow("%s, %s, %s", holder, order, faceName) << holder << order << face;
+            }
+        }
+    }
+}
+
+// As with Qt's own views and models, model, view and dialog may go in any order: a model destroyed
+// first takes its pages away from the views that show them, a view destroyed first hands the page
+// widgets back.
+void VexoPageViewTest::anyDestructionOrderIsSafe()
+{
+    QFETCH(QString, holder);
+    QFETCH(QString, order);
+    QFETCH(VexoPageView::FaceType, face);
+
+    std::unique_ptr<QWidget> top;
+    VexoPageView *view = nullptr;
+    if (holder == QLatin1String("dialog")) {
+        auto *dialog = new VexoPageDialog;
+        view = dialog->pageWidget();
+        top.reset(dialog);
+    } else if (holder == QLatin1String("page widget")) {
+        view = new VexoPageWidget;
+        top.reset(view);
+    } else {
+        view = new VexoPageView;
+        top.reset(view);
+    }
+    std::unique_ptr<VexoPageWidgetModel> ownModel;
+    VexoPageWidgetModel *model = nullptr;
+    if (order == QLatin1String("model child of view")) {
+        model = new VexoPageWidgetModel(view);
+    } else {
+        ownModel = std::make_unique<VexoPageWidgetModel>();
+        model = ownModel.get();
+    }
+    VexoPageWidgetItem *general = model->addPage(formPage(QStringLiteral("general")), QStringLiteral("General"));
+    VexoPageWidgetItem *network = model->addPage(formPage(QStringLiteral("network")), QStringLiteral("Network"));
+    model->addSubPage(network, formPage(QStringLiteral("proxy")), QStringLiteral("Proxy"));
+    view->setModel(model);
+    view->setFaceType(face);
+    top->show();
+    QVERIFY(QTest::qWaitForWindowExposed(top.get()));
+    view->setCurrentPage(model->index(network));
+    const QPointer<QWidget> shown = network->widget();
+    const QPointer<QWidget> other = general->widget();
+    QVERIFY(shown->isVisible());
+
+    if (order == QLatin1String("model first")) {
+        QSignalSpy changed(view, qOverload<const QModelIndex &, const QModelIndex &>(&VexoPageView::currentPageChanged));
+        ownModel.reset();
+        QVERIFY(!shown);
+        QVERIFY(!other);
+        QVERIFY(!view->currentPage().isValid());
+        QVERIFY(!changed.isEmpty());
+        QVERIFY(!top->grab().isNull());
+        top.reset();
+    } else if (order == QLatin1String("view first")) {
+        top.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(shown);
+        QVERIFY(!shown->parent());
+        QVERIFY(shown->isHidden());
+        QCOMPARE(model->rowCount(), 2);
+        ownModel.reset();
+        QVERIFY(!shown);
+    } else {
+        top.reset();
+        QVERIFY(!shown);
+        QVERIFY(!other);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void VexoPageViewTest::deletingShownPageMovesOn_data()
+{
+    QTest::addColumn<VexoPageView::FaceType>("face");
+    QTest::newRow("plain") << VexoPageView::Plain;
+    QTest::newRow("list") << VexoPageView::List;
+    QTest::newRow("tree") << VexoPageView::Tree;
+    QTest::newRow("tabbed") << VexoPageView::Tabbed;
+}
+
+// Deleting the page on show is a removal like any other: the view moves on and never reads the page.
+void VexoPageViewTest::deletingShownPageMovesOn()
+{
+    QFETCH(VexoPageView::FaceType, face);
+
+    VexoPageWidgetModel model;
+    VexoPageWidgetItem *first = model.addPage(formPage(QStringLiteral("first")), QStringLiteral("First"));
+    VexoPageWidgetItem *second = model.addPage(formPage(QStringLiteral("second")), QStringLiteral("Second"));
+    model.addPage(formPage(QStringLiteral("third")), QStringLiteral("Third"));
+    VexoPageView view;
+    view.setModel(&model);
+    view.setFaceType(face);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setCurrentPage(model.index(second));
+    QCOMPARE(view.currentPage(), model.index(second));
+
+    delete second;
+
+    QCOMPARE(model.rowCount(), 2);
+    const QModelIndex current = view.currentPage();
+    QVERIFY(current.isValid());
+    QVERIFY(model.item(current));
+    if (face != VexoPageView::Tabbed) {
+        QCOMPARE(pageStack(&view)->currentWidget(), model.item(current)->widget());
+    }
+    QVERIFY(!view.grab().isNull());
+    view.setCurrentPage(model.index(first));
+    QCOMPARE(view.currentPage(), model.index(first));
+}
+
+void VexoPageViewTest::pagesOfAnotherModelAreIgnored()
+{
+    VexoPageWidgetModel model;
+    VexoPageWidgetItem *first = model.addPage(formPage(QStringLiteral("first")), QStringLiteral("First"));
+    model.addPage(formPage(QStringLiteral("second")), QStringLiteral("Second"));
+    VexoPageWidgetModel other;
+    VexoPageWidgetItem *stranger = other.addPage(formPage(QStringLiteral("stranger")), QStringLiteral("Stranger"));
+    VexoPageView view;
+    view.setModel(&model);
+    view.setFaceType(VexoPageView::List);
+    QSignalSpy changed(&view, qOverload<const QModelIndex &, const QModelIndex &>(&VexoPageView::currentPageChanged));
+
+    view.setCurrentPage(other.index(stranger));
+    view.setCurrentPage(QModelIndex());
+
+    QCOMPARE(view.currentPage(), model.index(first));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(pageStack(&view)->currentWidget(), first->widget());
+}
+
+void VexoPageViewTest::searchFindsPageThatIsItselfALabel()
+{
+    VexoPageWidgetModel model;
+    auto *depth = new QLabel(QStringLiteral("Colour depth"));
+    model.addPage(depth, QStringLiteral("Display"));
+    model.addPage(formPage(QStringLiteral("Nothing here")), QStringLiteral("Sound"));
+    VexoPageView view;
+    view.setModel(&model);
+    view.setFaceType(VexoPageView::List);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    searchEdit(&view)->setText(QStringLiteral("depth"));
+
+    auto *list = qobject_cast<QListView *>(navigationView(&view));
+    QTRY_VERIFY(list->isRowHidden(1));
+    QVERIFY(!list->isRowHidden(0));
+    QCOMPARE(overlaysOn(depth), 1);
+}
+
+// Escape in the search field clears the search before it may close the dialog; Down leads into the
+// filtered pages; a search without result says so in the navigation view.
+void VexoPageViewTest::searchFieldKeys()
+{
+    VexoPageDialog dialog;
+    dialog.setFaceType(VexoPageDialog::List);
+    dialog.addPage(formPage(QStringLiteral("general")), QStringLiteral("General"));
+    dialog.addPage(formPage(QStringLiteral("network")), QStringLiteral("Network"));
+    dialog.addPage(formPage(QStringLiteral("sound")), QStringLiteral("Sound"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    VexoPageView *view = dialog.pageWidget();
+    QLineEdit *edit = searchEdit(view);
+    edit->setFocus();
+    QVERIFY(edit->hasFocus());
+    QAbstractItemView *list = navigationView(view);
+    const auto noMatchLabel = [list] {
+        return list->viewport()->findChild<QLabel *>(QStringLiteral("VexoPageView::NoMatch"));
+    };
+
+    QTest::keyClicks(edit, QStringLiteral("zzz"));
+    QTRY_VERIFY(noMatchLabel() && noMatchLabel()->isVisible());
+
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QVERIFY(edit->text().isEmpty());
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!noMatchLabel());
+    QVERIFY(!qobject_cast<QListView *>(list)->isRowHidden(0));
+
+    QTest::keyClicks(edit, QStringLiteral("net"));
+    QTRY_VERIFY(qobject_cast<QListView *>(list)->isRowHidden(0));
+    QTest::keyClick(edit, Qt::Key_Down);
+    QVERIFY(list->hasFocus());
+    QCOMPARE(list->currentIndex().data().toString(), QStringLiteral("Network"));
+
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void VexoPageViewTest::everyPageReachableInFlatList()
+{
+    VexoPageWidgetModel model;
+    VexoPageWidgetItem *network = model.addPage(labelled(QStringLiteral("n")), QStringLiteral("Network"));
+    VexoPageWidgetItem *proxy = model.addSubPage(network, labelled(QStringLiteral("p")), QStringLiteral("Proxy"));
+    model.addPage(labelled(QStringLiteral("s")), QStringLiteral("Sound"));
+    VexoPageView view;
+    view.setModel(&model);
+    view.setFaceType(VexoPageView::FlatList);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QAbstractItemView *flat = navigationView(&view);
+    QCOMPARE(flat->width(), 300);
+
+    QTRY_VERIFY(!flat->visualRect(model.index(proxy)).isEmpty());
+    // Listed flat: the sub-page starts where its parent does.
+    QCOMPARE(flat->visualRect(model.index(proxy)).left(), flat->visualRect(model.index(network)).left());
+    QTest::keyClick(flat, Qt::Key_Down);
+    QCOMPARE(view.currentPage(), model.index(proxy));
+    QCOMPARE(pageStack(&view)->currentWidget(), proxy->widget());
+}
+
+void VexoPageViewTest::checkablePagesCanBeTicked_data()
+{
+    QTest::addColumn<VexoPageView::FaceType>("face");
+    QTest::newRow("list") << VexoPageView::List;
+    QTest::newRow("flat list") << VexoPageView::FlatList;
+    QTest::newRow("tree") << VexoPageView::Tree;
+    QTest::newRow("tabbed") << VexoPageView::Tabbed;
+}
+
+// Each face that lists pages lets the user tick a checkable page, by keyboard and by mouse, and shows
+// its state.
+void VexoPageViewTest::checkablePagesCanBeTicked()
+{
+    QFETCH(VexoPageView::FaceType, face);
+
+    VexoPageWidgetModel model;
+    model.addPage(labelled(QStringLiteral("g")), QStringLiteral("General"));
+    VexoPageWidgetItem *sync = model.addPage(labelled(QStringLiteral("s")), QStringLiteral("Synchronisation"));
+    sync->setCheckable(true);
+    VexoPageView view;
+    view.setModel(&model);
+    view.setFaceType(face);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setCurrentPage(model.index(sync));
+
+    if (face == VexoPageView::Tabbed) {
+        auto *tabbed = qobject_cast<VexoPageTabbedView *>(navigationView(&view));
+        auto *box = tabbed->tabWidget()->tabBar()->findChild<QCheckBox *>(QStringLiteral("VexoPageView::TabCheckBox"));
+        QVERIFY(box);
+        QCOMPARE(box->accessibleName(), QStringLiteral("Synchronisation"));
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(sync->isChecked());
+        sync->setChecked(false);
+        QVERIFY(!box->isChecked());
+        return;
+    }
+    QAbstractItemView *list = navigationView(&view);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Space);
+    QVERIFY(sync->isChecked());
+    QTest::keyClick(list, Qt::Key_Space);
+    QVERIFY(!sync->isChecked());
+
+    if (face == VexoPageView::List) {
+        const QRect item = list->visualRect(model.index(sync));
+        const QStyle *const style = list->style();
+        const QPoint onBox = item.topLeft() + QPoint(3 + style->pixelMetric(QStyle::PM_IndicatorWidth) / 2, 3 + style->pixelMetric(QStyle::PM_IndicatorHeight) / 2);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, onBox);
+        QVERIFY(sync->isChecked());
+        // A click beside the box selects without ticking.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center() + QPoint(0, item.height() / 4));
+        QVERIFY(sync->isChecked());
+    }
+}
+
+// Filling a dialog of the default face must not build a navigation view per page added.
+void VexoPageViewTest::autoFaceKeepsItsViewWhileTheFaceStays()
+{
+    VexoPageWidgetModel model;
+    VexoPageWidgetItem *first = model.addPage(labelled(QStringLiteral("1")), QStringLiteral("First"));
+    model.addPage(labelled(QStringLiteral("2")), QStringLiteral("Second"));
+    VexoPageView view;
+    view.setModel(&model);
+    const QPointer<QAbstractItemView> list = navigationView(&view);
+    QVERIFY(qobject_cast<VexoPageListView *>(list));
+
+    for (int i = 0; i < 5; ++i) {
+        model.addPage(labelled(QStringLiteral("more")), QStringLiteral("More %1").arg(i));
+    }
+    QCOMPARE(navigationView(&view), list.data());
+
+    VexoPageWidgetItem *sub = model.addSubPage(first, labelled(QStringLiteral("s")), QStringLiteral("Sub"));
+    const QPointer<QAbstractItemView> tree = navigationView(&view);
+    QVERIFY(qobject_cast<VexoPageTreeView *>(tree));
+    VexoPageWidgetItem *another = model.addSubPage(first, labelled(QStringLiteral("t")), QStringLiteral("Another sub"));
+    QCOMPARE(navigationView(&view), tree.data());
+
+    // Taking the last sub-pages away makes it a list again.
+    model.removePage(sub);
+    QVERIFY(qobject_cast<VexoPageTreeView *>(navigationView(&view)));
+    model.removePage(another);
+    QVERIFY(qobject_cast<VexoPageListView *>(navigationView(&view)));
 }
 
 VEXO_TEST_MAIN(VexoPageViewTest)

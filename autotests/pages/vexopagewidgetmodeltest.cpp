@@ -6,6 +6,7 @@
 #include <QAbstractItemModelTester>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QMetaProperty>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -58,6 +59,9 @@ private Q_SLOTS:
     void removingPageDeletesSubtree();
     void deletingModelDeletesPagesAndWidgets();
     void toggledHandlerMayRemoveThePage();
+    void deletingPageTakesItOut_data();
+    void deletingPageTakesItOut();
+    void propertiesNotifyChanged();
 };
 
 void VexoPageWidgetModelTest::initTestCase()
@@ -83,6 +87,10 @@ void VexoPageWidgetModelTest::staysConsistentUnderTester()
     QCOMPARE(model.rowCount(), 1);
     QVERIFY(!model.index(-1, 0).isValid());
     QVERIFY(!model.index(model.rowCount(), 0).isValid());
+    // One column: any other is outside the model.
+    QVERIFY(!model.index(0, 3).isValid());
+    QVERIFY(!model.index(0, 1).isValid());
+    QVERIFY(!model.hasIndex(0, 1));
 }
 
 void VexoPageWidgetModelTest::newPageHasDefaultsAndHidesWidget()
@@ -212,6 +220,9 @@ void VexoPageWidgetModelTest::refusedPagesLeaveModelUnchanged_data()
     QTest::newRow("insert before null") << "insert null" << "Invalid VexoPageWidgetItem passed!";
     QTest::newRow("sub-page of unknown") << "sub-page unknown" << "Invalid VexoPageWidgetItem passed!";
     QTest::newRow("remove unknown") << "remove unknown" << "Invalid VexoPageWidgetItem passed!";
+    QTest::newRow("held by another model") << "add foreign" << "belongs to another model";
+    QTest::newRow("sub-page held by another model") << "sub-page foreign" << "belongs to another model";
+    QTest::newRow("insert page held by another model") << "insert foreign" << "belongs to another model";
 }
 
 void VexoPageWidgetModelTest::refusedPagesLeaveModelUnchanged()
@@ -222,6 +233,9 @@ void VexoPageWidgetModelTest::refusedPagesLeaveModelUnchanged()
     VexoPageWidgetModel model;
     VexoPageWidgetItem *held = model.addPage(new QLabel, QStringLiteral("Held"));
     VexoPageWidgetItem stranger(new QLabel, QStringLiteral("Stranger"));
+    VexoPageWidgetModel other;
+    VexoPageWidgetItem *foreign = other.addPage(new QLabel, QStringLiteral("Foreign"));
+    const QPointer<VexoPageWidgetItem> foreignGuard(foreign);
     auto *loose = new VexoPageWidgetItem(new QLabel, QStringLiteral("Loose"));
     const QPointer<VexoPageWidgetItem> guard(loose);
     QSignalSpy layout(&model, &QAbstractItemModel::layoutAboutToBeChanged);
@@ -239,6 +253,12 @@ void VexoPageWidgetModelTest::refusedPagesLeaveModelUnchanged()
         model.insertPage(nullptr, loose);
     } else if (operation == QLatin1String("sub-page unknown")) {
         model.addSubPage(&stranger, loose);
+    } else if (operation == QLatin1String("add foreign")) {
+        model.addPage(foreign);
+    } else if (operation == QLatin1String("sub-page foreign")) {
+        model.addSubPage(held, foreign);
+    } else if (operation == QLatin1String("insert foreign")) {
+        model.insertPage(held, foreign);
     } else {
         model.removePage(&stranger);
     }
@@ -250,6 +270,10 @@ void VexoPageWidgetModelTest::refusedPagesLeaveModelUnchanged()
     QVERIFY(!model.index(loose).isValid());
     QVERIFY(guard);
     delete loose;
+    // A page of another model stays that model's, and is deleted once, with it.
+    QVERIFY(foreignGuard);
+    QCOMPARE(other.index(foreign).row(), 0);
+    QVERIFY(!model.index(foreign).isValid());
 }
 
 void VexoPageWidgetModelTest::removingPageDeletesSubtree()
@@ -307,6 +331,70 @@ void VexoPageWidgetModelTest::toggledHandlerMayRemoveThePage()
 
     QVERIFY(!guard);
     QCOMPARE(model.rowCount(), 0);
+}
+
+void VexoPageWidgetModelTest::deletingPageTakesItOut_data()
+{
+    QTest::addColumn<QString>("doomed");
+    QTest::addColumn<int>("parentRowsAfter");
+
+    QTest::newRow("top-level page with sub-pages") << "Network" << 1;
+    QTest::newRow("sub-page") << "Proxy" << 0;
+}
+
+// Deleting a page is a normal way to remove a QObject: the model must let go of it with the proper
+// row signals instead of keeping a dangling page.
+void VexoPageWidgetModelTest::deletingPageTakesItOut()
+{
+    QFETCH(QString, doomed);
+    QFETCH(int, parentRowsAfter);
+
+    VexoPageWidgetModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    VexoPageWidgetItem *general = model.addPage(new QLabel, QStringLiteral("General"));
+    VexoPageWidgetItem *network = model.addPage(new QLabel, QStringLiteral("Network"));
+    VexoPageWidgetItem *proxy = model.addSubPage(network, new QLabel, QStringLiteral("Proxy"));
+    VexoPageWidgetItem *exceptions = model.addSubPage(proxy, new QLabel, QStringLiteral("Exceptions"));
+    VexoPageWidgetItem *const victim = doomed == QLatin1String("Network") ? network : proxy;
+    const QModelIndex parent = model.parent(model.index(victim));
+    const int row = model.index(victim).row();
+    const QList<QPointer<QObject>> gone{victim, victim->widget(), exceptions, exceptions->widget()};
+    QSignalSpy aboutToRemove(&model, &QAbstractItemModel::rowsAboutToBeRemoved);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+
+    delete victim;
+
+    QCOMPARE(aboutToRemove.count(), 1);
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed.first().at(0).value<QModelIndex>(), parent);
+    QCOMPARE(removed.first().at(1).toInt(), row);
+    for (const QPointer<QObject> &object : gone) {
+        QVERIFY(!object);
+    }
+    QCOMPARE(model.rowCount(parent), parentRowsAfter);
+    QCOMPARE(model.item(model.index(0, 0)), general);
+    if (victim == proxy) {
+        QCOMPARE(model.rowCount(model.index(network)), 0);
+    }
+    // The model still holds what is left, and a page can be added again.
+    QVERIFY(model.addPage(new QLabel, QStringLiteral("Later")));
+    QCOMPARE(model.rowCount(), victim == network ? 2 : 3);
+}
+
+// Bindings and tools follow the page through the change signal of its properties.
+void VexoPageWidgetModelTest::propertiesNotifyChanged()
+{
+    VexoPageWidgetItem page(nullptr, QStringLiteral("Page"));
+    const QMetaObject *const meta = page.metaObject();
+    QSignalSpy changed(&page, &VexoPageWidgetItem::changed);
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        QVERIFY2(property.hasNotifySignal(), property.name());
+        QCOMPARE(property.notifySignal().name(), QByteArrayLiteral("changed"));
+        const int before = changed.count();
+        QVERIFY(property.write(&page, property.read(&page)));
+        QVERIFY2(changed.count() > before, property.name());
+    }
 }
 
 VEXO_TEST_MAIN(VexoPageWidgetModelTest)

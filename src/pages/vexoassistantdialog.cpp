@@ -1,12 +1,15 @@
 #include "vexoassistantdialog.h"
 
+#include "vexolifetime_p.h"
 #include "vexopagedialog_p.h"
 #include "vexopagewidgetitem.h"
 #include "vexopagewidgetmodel.h"
+#include "vexowidgets_debug.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QPushButton>
+#include <QStyle>
 
 class VexoAssistantDialogPrivate : public VexoPageDialogPrivate
 {
@@ -31,9 +34,6 @@ public:
     QPointer<QPushButton> backButton;
     QPointer<QPushButton> nextButton;
     QPointer<QPushButton> finishButton;
-    // Context of the page watches; goes first, so no watch outlives the marks while the dialog's
-    // children (the pages among them) are destroyed.
-    QObject watchContext;
 };
 
 VexoAssistantDialog *VexoAssistantDialogPrivate::assistant() const
@@ -47,26 +47,41 @@ void VexoAssistantDialogPrivate::initButtons()
     dialog->setStandardButtons(QDialogButtonBox::Cancel | QDialogButtonBox::Help);
     const bool rightToLeft = dialog->layoutDirection() == Qt::RightToLeft;
 
+    // Themes name the arrows; without a theme the style's own arrows stand in, chosen by the dialog's
+    // direction rather than the application's.
+    QStyle *const style = dialog->style();
+    const QIcon leftArrow = style->standardIcon(QStyle::SP_ArrowLeft, nullptr, dialog);
+    const QIcon rightArrow = style->standardIcon(QStyle::SP_ArrowRight, nullptr, dialog);
+
     backButton = new QPushButton(QCoreApplication::translate("VexoAssistantDialog", "&Back", "@action:button go back"));
     backButton->setToolTip(QCoreApplication::translate("VexoAssistantDialog", "Go back one step", "@info:tooltip"));
-    backButton->setIcon(QIcon::fromTheme(rightToLeft ? QStringLiteral("go-next") : QStringLiteral("go-previous")));
+    backButton->setIcon(rightToLeft ? QIcon::fromTheme(QStringLiteral("go-next"), rightArrow) : QIcon::fromTheme(QStringLiteral("go-previous"), leftArrow));
     QObject::connect(backButton, &QPushButton::clicked, dialog, &VexoAssistantDialog::back);
     buttonBox->addButton(backButton, QDialogButtonBox::ActionRole);
 
     nextButton = new QPushButton(QCoreApplication::translate("VexoAssistantDialog", "Next", "@action:button Opposite to Back"));
-    nextButton->setIcon(QIcon::fromTheme(rightToLeft ? QStringLiteral("go-previous") : QStringLiteral("go-next")));
+    nextButton->setIcon(rightToLeft ? QIcon::fromTheme(QStringLiteral("go-previous"), leftArrow) : QIcon::fromTheme(QStringLiteral("go-next"), rightArrow));
     nextButton->setDefault(true);
     QObject::connect(nextButton, &QPushButton::clicked, dialog, &VexoAssistantDialog::next);
     buttonBox->addButton(nextButton, QDialogButtonBox::ActionRole);
 
+    // An action like Back and Next, so that every button layout keeps it right after Next (an accept
+    // button goes before the actions in some); it accepts the dialog itself.
     finishButton = new QPushButton(QCoreApplication::translate("VexoAssistantDialog", "Finish", "@action:button"));
-    finishButton->setIcon(QIcon::fromTheme(QStringLiteral("dialog-ok-apply")));
-    buttonBox->addButton(finishButton, QDialogButtonBox::AcceptRole);
+    finishButton->setIcon(QIcon::fromTheme(QStringLiteral("dialog-ok-apply"), style->standardIcon(QStyle::SP_DialogApplyButton, nullptr, dialog)));
+    QObject::connect(finishButton, &QPushButton::clicked, dialog, &QDialog::accept);
+    buttonBox->addButton(finishButton, QDialogButtonBox::ActionRole);
 
     dialog->setFaceType(VexoPageDialog::Plain);
     QObject::connect(dialog, &VexoPageDialog::currentPageChanged, dialog, [this] {
         updateButtons();
     });
+    // Pages added or removed after the first one change where Next and Back lead.
+    if (VexoPageWidgetModel *const pages = pageModel()) {
+        QObject::connect(pages, &QAbstractItemModel::layoutChanged, dialog, [this] {
+            updateButtons();
+        });
+    }
 }
 
 // Read afresh each time: the page widget may have been replaced.
@@ -162,7 +177,7 @@ void VexoAssistantDialogPrivate::watch(VexoPageWidgetItem *page)
     if (valid.contains(page) || appropriate.contains(page)) {
         return;
     }
-    QObject::connect(page, &QObject::destroyed, &watchContext, [this, page] {
+    QObject::connect(page, &QObject::destroyed, q, [this, page] {
         valid.remove(page);
         appropriate.remove(page);
     });
@@ -186,17 +201,16 @@ VexoAssistantDialog::VexoAssistantDialog(VexoPageWidget *widget, QWidget *parent
     d_func()->initButtons();
 }
 
-VexoAssistantDialog::~VexoAssistantDialog() = default;
-
-VexoAssistantDialogPrivate *VexoAssistantDialog::d_func() const
+VexoAssistantDialog::~VexoAssistantDialog()
 {
-    return static_cast<VexoAssistantDialogPrivate *>(d_ptr.get());
+    VexoPrivate::deleteChildren(this);
 }
 
 void VexoAssistantDialog::setValid(VexoPageWidgetItem *page, bool valid)
 {
     VexoAssistantDialogPrivate *const d = d_func();
     if (!page) {
+        qCWarning(VEXOWIDGETS_LOG) << "VexoAssistantDialog::setValid: refusing a null page";
         return;
     }
     d->watch(page);
@@ -215,6 +229,7 @@ void VexoAssistantDialog::setAppropriate(VexoPageWidgetItem *page, bool appropri
 {
     VexoAssistantDialogPrivate *const d = d_func();
     if (!page) {
+        qCWarning(VEXOWIDGETS_LOG) << "VexoAssistantDialog::setAppropriate: refusing a null page";
         return;
     }
     d->watch(page);

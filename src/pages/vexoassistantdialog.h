@@ -33,7 +33,7 @@ protected:
 
 private:
     Q_DISABLE_COPY(VexoAssistantDialog)
-    VexoAssistantDialogPrivate *d_func() const;
+    VEXO_DECLARE_PRIVATE(VexoAssistantDialog)
 };
 
 #endif

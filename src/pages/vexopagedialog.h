@@ -63,10 +63,11 @@ Q_SIGNALS:
 protected:
     VexoPageDialog(VexoPageDialogPrivate &dd, VexoPageWidget *widget, QWidget *parent, Qt::WindowFlags flags);
 
-    std::unique_ptr<VexoPageDialogPrivate> const d_ptr;
+    std::unique_ptr<VexoPageDialogPrivate> const d_vexo;
 
 private:
     Q_DISABLE_COPY(VexoPageDialog)
+    VEXO_DECLARE_PRIVATE(VexoPageDialog)
 };
 
 #endif

@@ -16,6 +16,9 @@ public:
 
     void init(VexoPageWidget *widget);
     void relayout();
+    // Gives the standard buttons of the box the library's own texts and icons, so a dialog never
+    // mixes the library's language with Qt's.
+    void assignStandardItems();
 
     VexoPageDialog *const q;
     QPointer<VexoPageWidget> pageWidget;

@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QCheckBox>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -21,11 +24,6 @@ void setBorderSides(QWidget *view)
 {
     const Qt::Edges edges = view->layoutDirection() == Qt::RightToLeft ? Qt::LeftEdge : Qt::RightEdge;
     view->setProperty("_lumen_borders_sides", QVariant::fromValue(edges));
-}
-
-QWidget *pageWidget(const QModelIndex &index)
-{
-    return index.data(VexoPageModel::WidgetRole).value<QWidget *>();
 }
 
 // Lays the text out in lines of the given width, one below the other; returns the widest line.
@@ -45,9 +43,37 @@ int layoutText(QTextLayout &layout, int lineWidth)
 }
 }
 
+QWidget *VexoPrivate::pageWidget(const QModelIndex &index)
+{
+    return index.data(VexoPageModel::WidgetRole).value<QWidget *>();
+}
+
 VexoPageStackedWidget::VexoPageStackedWidget(QWidget *parent)
     : QStackedWidget(parent)
 {
+}
+
+VexoPageStackedWidget::~VexoPageStackedWidget()
+{
+    for (const QPointer<QWidget> &page : std::as_const(m_pages)) {
+        if (page && page->parentWidget() == this) {
+            removeWidget(page);
+            page->hide();
+            page->setParent(nullptr);
+        }
+    }
+}
+
+void VexoPageStackedWidget::showPage(QWidget *page)
+{
+    if (indexOf(page) < 0) {
+        m_pages.removeIf([](const QPointer<QWidget> &known) {
+            return known.isNull();
+        });
+        m_pages.append(page);
+        addWidget(page);
+    }
+    setCurrentWidget(page);
 }
 
 void VexoPageStackedWidget::setPageModel(QAbstractItemModel *model)
@@ -83,7 +109,7 @@ void VexoPageStackedWidget::measurePages() const
         const int rows = m_model->rowCount(parent);
         for (int row = 0; row < rows; ++row) {
             const QModelIndex index = m_model->index(row, 0, parent);
-            if (const QWidget *widget = pageWidget(index)) {
+            if (const QWidget *widget = VexoPrivate::pageWidget(index)) {
                 size = size.expandedTo(widget->minimumSizeHint());
             }
             visit(index);
@@ -224,6 +250,8 @@ void VexoPageListView::updateWidth()
         return;
     }
     if (m_sizedToContent) {
+        // The scroll bar's room is kept even while no scroll bar shows, so the list does not change
+        // width when pages are added until one appears.
         setFixedWidth(sizeHintForColumn(0) + verticalScrollBar()->sizeHint().width() + 5);
     } else {
         setFixedWidth(300);
@@ -249,6 +277,28 @@ void VexoPageTreeView::setModel(QAbstractItemModel *model)
     updateWidth();
 }
 
+// Flat, the tree draws no branches and cannot be folded, so it reads as a list of every page.
+void VexoPageTreeView::setFlat(bool flat)
+{
+    if (m_flat == flat) {
+        return;
+    }
+    m_flat = flat;
+    setIndentation(flat ? 0 : style()->pixelMetric(QStyle::PM_TreeViewIndentation, nullptr, this));
+    setRootIsDecorated(!flat);
+    setItemsExpandable(!flat);
+    setExpandsOnDoubleClick(!flat);
+    QFont pageFont = font();
+    pageFont.setWeight(flat ? QFont::Bold : QFont::Normal);
+    setFont(pageFont);
+    updateWidth();
+}
+
+bool VexoPageTreeView::isFlat() const
+{
+    return m_flat;
+}
+
 void VexoPageTreeView::scheduleWidthUpdate()
 {
     updateOnce(this, m_widthUpdatePending, &VexoPageTreeView::updateWidth);
@@ -267,6 +317,11 @@ void VexoPageTreeView::updateWidth()
         resizeColumnToContents(column);
         widest = std::max(widest, sizeHintForColumn(column));
     }
+    if (m_flat) {
+        setFixedWidth(300);
+        return;
+    }
+    // Never narrower than 300 pixels, so a tree of short names does not shrink to a sliver.
     setFixedWidth(std::max(widest, 275) + 25);
 }
 
@@ -298,6 +353,7 @@ void VexoPageTabbedView::setModel(QAbstractItemModel *model)
     QAbstractItemView::setModel(model);
     if (model) {
         connect(model, &QAbstractItemModel::layoutChanged, this, &VexoPageTabbedView::layoutChanged, Qt::UniqueConnection);
+        connect(model, &QAbstractItemModel::modelReset, this, &VexoPageTabbedView::layoutChanged, Qt::UniqueConnection);
     }
     layoutChanged();
 }
@@ -356,9 +412,10 @@ void VexoPageTabbedView::layoutChanged()
             layout->setContentsMargins(0, 0, 0, 0);
             layout->addWidget(widget);
             widget->show();
-            m_tabWidget->addTab(container, index.data(Qt::DecorationRole).value<QIcon>(), index.data(Qt::DisplayRole).toString());
+            const int tab = m_tabWidget->addTab(container, index.data(Qt::DecorationRole).value<QIcon>(), index.data(Qt::DisplayRole).toString());
             m_tabPages.append(index);
             m_containers.append(container);
+            updateCheckBox(tab);
         }
     }
     int tab = tabOf(current);
@@ -367,6 +424,39 @@ void VexoPageTabbedView::layoutChanged()
     }
     m_tabWidget->setCurrentIndex(tab);
     m_relayouting = false;
+}
+
+// A checkable page gets a box on its tab, since a tab has no check state of its own.
+void VexoPageTabbedView::updateCheckBox(int tab)
+{
+    const QPersistentModelIndex page = m_tabPages.value(tab);
+    const QVariant checkState = page.data(Qt::CheckStateRole);
+    QTabBar *const bar = m_tabWidget->tabBar();
+    const QTabBar::ButtonPosition side = QTabBar::ButtonPosition(style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, bar)) == QTabBar::LeftSide
+        ? QTabBar::RightSide
+        : QTabBar::LeftSide;
+    auto *box = qobject_cast<QCheckBox *>(bar->tabButton(tab, side));
+    if (!checkState.isValid()) {
+        if (box) {
+            bar->setTabButton(tab, side, nullptr);
+            box->deleteLater();
+        }
+        return;
+    }
+    if (!box) {
+        box = new QCheckBox(bar);
+        box->setObjectName(QStringLiteral("VexoPageView::TabCheckBox"));
+        connect(box, &QCheckBox::toggled, this, [this, page](bool checked) {
+            if (page.isValid() && model()) {
+                model()->setData(page, checked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+            }
+        });
+        bar->setTabButton(tab, side, box);
+    }
+    const QSignalBlocker blocker(box);
+    box->setChecked(checkState.toInt() == Qt::Checked);
+    box->setEnabled(page.flags() & Qt::ItemIsEnabled);
+    box->setAccessibleName(page.data(Qt::DisplayRole).toString());
 }
 
 // The tab that shows a page: that of its top-level ancestor.
@@ -407,7 +497,7 @@ void VexoPageTabbedView::dataChanged(const QModelIndex &topLeft, const QModelInd
     if (!topLeft.isValid() || topLeft.parent().isValid()) {
         return;
     }
-    if (!roles.isEmpty() && !roles.contains(Qt::DisplayRole) && !roles.contains(Qt::DecorationRole)) {
+    if (!roles.isEmpty() && !roles.contains(Qt::DisplayRole) && !roles.contains(Qt::DecorationRole) && !roles.contains(Qt::CheckStateRole)) {
         return;
     }
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
@@ -416,6 +506,7 @@ void VexoPageTabbedView::dataChanged(const QModelIndex &topLeft, const QModelInd
         if (tab >= 0) {
             m_tabWidget->setTabText(tab, index.data(Qt::DisplayRole).toString());
             m_tabWidget->setTabIcon(tab, index.data(Qt::DecorationRole).value<QIcon>());
+            updateCheckBox(tab);
         }
     }
 }
@@ -481,6 +572,15 @@ void VexoPageListViewDelegate::paint(QPainter *painter, const QStyleOptionViewIt
     const QPalette::ColorRole role = (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
     painter->setPen(opt.palette.color(group, role));
 
+    const QVariant checkState = index.data(Qt::CheckStateRole);
+    if (checkState.isValid()) {
+        QStyleOptionViewItem check(opt);
+        check.rect = checkRect(opt);
+        check.state &= ~QStyle::State_HasFocus;
+        check.state |= checkState.toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, painter, opt.widget);
+    }
+
     const QRect &rect = opt.rect;
     painter->drawPixmap(rect.left() + rect.width() / 2 - wp / 2, rect.top() + 5, pixmap);
     if (!text.isEmpty()) {
@@ -526,12 +626,61 @@ QSize VexoPageListViewDelegate::sizeHint(const QStyleOptionViewItem &option, con
     layout.setTextOption(textOption);
     const int textWidth = layoutText(layout, std::max(3 * wp, 8 * lineHeight));
 
-    const int width = std::max(textWidth, wp) + lineHeight;
+    int width = std::max(textWidth, wp) + lineHeight;
+    // Room for the check box on both sides, so the centred icon and name stay clear of it.
+    if (index.data(Qt::CheckStateRole).isValid()) {
+        width += 2 * (style->pixelMetric(QStyle::PM_IndicatorWidth, &option, option.widget) + 3);
+    }
     int height = hp;
     if (!text.isEmpty()) {
         height += int(layout.boundingRect().height()) + 10;
     }
     return QSize(width, height);
+}
+
+// The box sits in the leading top corner, clear of the centred icon.
+QRect VexoPageListViewDelegate::checkRect(const QStyleOptionViewItem &option)
+{
+    const QStyle *const style = option.widget ? option.widget->style() : QApplication::style();
+    const QSize size(style->pixelMetric(QStyle::PM_IndicatorWidth, &option, option.widget),
+                     style->pixelMetric(QStyle::PM_IndicatorHeight, &option, option.widget));
+    const QRect box(option.rect.topLeft() + QPoint(3, 3), size);
+    return QStyle::visualRect(option.direction, option.rect, box);
+}
+
+bool VexoPageListViewDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    const QVariant checkState = index.data(Qt::CheckStateRole);
+    const Qt::ItemFlags flags = model->flags(index);
+    if (!checkState.isValid() || !(flags & Qt::ItemIsUserCheckable) || !(flags & Qt::ItemIsEnabled)) {
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease: {
+        auto *const mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton || !checkRect(option).contains(mouse->position().toPoint())) {
+            return false;
+        }
+        // The press and the double click on the box are taken too, so they do not also select.
+        if (event->type() != QEvent::MouseButtonRelease) {
+            return true;
+        }
+        break;
+    }
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Space && key != Qt::Key_Select) {
+            return false;
+        }
+        break;
+    }
+    default:
+        return false;
+    }
+    const int toggled = checkState.toInt() == Qt::Checked ? Qt::Unchecked : Qt::Checked;
+    return model->setData(index, toggled, Qt::CheckStateRole);
 }
 
 SelectionModel::SelectionModel(QAbstractItemModel *model, QObject *parent)

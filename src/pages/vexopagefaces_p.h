@@ -14,6 +14,12 @@
 
 class QTabWidget;
 
+namespace VexoPrivate
+{
+// The widget of a page (WidgetRole), or null.
+QWidget *pageWidget(const QModelIndex &index);
+}
+
 // The stack of page widgets beside the navigation view. Its minimum size hint covers the largest page
 // of the model, so switching pages does not resize the dialog.
 class VEXOWIDGETS_AUTOTEST_EXPORT VexoPageStackedWidget : public QStackedWidget
@@ -22,8 +28,12 @@ class VEXOWIDGETS_AUTOTEST_EXPORT VexoPageStackedWidget : public QStackedWidget
 
 public:
     explicit VexoPageStackedWidget(QWidget *parent = nullptr);
+    ~VexoPageStackedWidget() override;
 
     void setPageModel(QAbstractItemModel *model);
+    // Adds a page widget when the stack does not hold it yet and makes it current. Page widgets
+    // belong to their pages: the stack hands them back (hidden, without parent) when it goes.
+    void showPage(QWidget *page);
     // The pages may have changed: the minimum size is measured again the next time it is asked for.
     void pagesChanged();
     QSize minimumSizeHint() const override;
@@ -32,6 +42,7 @@ private:
     void measurePages() const;
 
     QPointer<QAbstractItemModel> m_model;
+    QList<QPointer<QWidget>> m_pages;
     mutable QSize m_minimumSize{-1, -1};
     mutable bool m_measured = true;
 };
@@ -94,7 +105,8 @@ private:
     bool m_widthUpdatePending = false;
 };
 
-// The tree of the tree face; every layout change expands the whole tree again.
+// The tree of the tree face; every layout change expands the whole tree again. Flat, it is the
+// flat-list face: every page, sub-pages included, one below the other at a fixed width.
 class VEXOWIDGETS_AUTOTEST_EXPORT VexoPageTreeView : public QTreeView
 {
     Q_OBJECT
@@ -103,6 +115,8 @@ public:
     explicit VexoPageTreeView(QWidget *parent = nullptr);
 
     void setModel(QAbstractItemModel *model) override;
+    void setFlat(bool flat);
+    bool isFlat() const;
 
 private Q_SLOTS:
     void updateWidth();
@@ -111,6 +125,7 @@ private:
     void scheduleWidthUpdate();
 
     bool m_widthUpdatePending = false;
+    bool m_flat = false;
 };
 
 // The tabbed face: one tab per top-level page that has a widget. The page widgets belong to their
@@ -148,6 +163,7 @@ private Q_SLOTS:
 private:
     int tabOf(const QModelIndex &index) const;
     void takePagesBack();
+    void updateCheckBox(int tab);
 
     QTabWidget *m_tabWidget = nullptr;
     // The page of each tab: pages without a widget get no tab, so tab and row numbers may differ.
@@ -167,6 +183,13 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+protected:
+    // A checkable page is ticked by a click on its box, or by Space or Select on the page.
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option, const QModelIndex &index) override;
+
+private:
+    static QRect checkRect(const QStyleOptionViewItem &option);
 };
 
 // Keeps one page selected: requests that would leave the selection empty are ignored.

@@ -1,6 +1,8 @@
 #include "vexopagemodel.h"
 #include "vexopagemodel_p.h"
 
+#include "vexolifetime_p.h"
+
 VexoPageModelPrivate::~VexoPageModelPrivate() = default;
 
 /*!
@@ -17,9 +19,12 @@ VexoPageModel::VexoPageModel(QObject *parent)
 
 VexoPageModel::VexoPageModel(VexoPageModelPrivate &dd, QObject *parent)
     : QAbstractItemModel(parent)
-    , d_ptr(&dd)
+    , d_vexo(&dd)
 {
-    d_ptr->q_ptr = this;
+    d_vexo->q_ptr = this;
 }
 
-VexoPageModel::~VexoPageModel() = default;
+VexoPageModel::~VexoPageModel()
+{
+    VexoPrivate::deleteChildren(this);
+}

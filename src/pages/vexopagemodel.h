@@ -26,10 +26,11 @@ public:
 protected:
     VexoPageModel(VexoPageModelPrivate &dd, QObject *parent);
 
-    std::unique_ptr<VexoPageModelPrivate> const d_ptr;
+    std::unique_ptr<VexoPageModelPrivate> const d_vexo;
 
 private:
     Q_DISABLE_COPY(VexoPageModel)
+    VEXO_DECLARE_PRIVATE(VexoPageModel)
 };
 
 #endif

@@ -1,200 +1,40 @@
 #include "vexopageview.h"
 #include "vexopageview_p.h"
 
+#include "vexolifetime_p.h"
 #include "vexopagefaces_p.h"
 #include "vexopagemodel.h"
+#include "vexopagesearch_p.h"
+#include "vexopagewidgetmodel.h"
 #include "vexotitlewidget.h"
+#include "vexowidgets_debug.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
-#include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPaintEvent>
-#include <QSet>
-#include <QStackedWidget>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 using namespace VexoPrivate;
-
-namespace
-{
-QWidget *pageWidget(const QModelIndex &index)
-{
-    return index.data(VexoPageModel::WidgetRole).value<QWidget *>();
-}
-
-// Labels, then buttons, then combo boxes of the page whose text contains the term.
-QList<QWidget *> matchingWidgets(QWidget *page, const QString &term)
-{
-    QList<QWidget *> matches;
-    if (!page) {
-        return matches;
-    }
-    const QList<QLabel *> labels = page->findChildren<QLabel *>();
-    for (QLabel *label : labels) {
-        if (label->text().contains(term, Qt::CaseInsensitive)) {
-            matches.append(label);
-        }
-    }
-    const QList<QAbstractButton *> buttons = page->findChildren<QAbstractButton *>();
-    for (QAbstractButton *button : buttons) {
-        if (button->text().contains(term, Qt::CaseInsensitive)) {
-            matches.append(button);
-        }
-    }
-    const QList<QComboBox *> combos = page->findChildren<QComboBox *>();
-    for (QComboBox *combo : combos) {
-        if (combo->findData(term, Qt::DisplayRole, Qt::MatchContains) >= 0) {
-            matches.append(combo);
-        }
-    }
-    return matches;
-}
-
-struct SearchPass {
-    QString term;
-    QSet<QModelIndex> pagesWithoutMatches;
-    QList<QWidget *> matches;
-    QModelIndex firstMatch;
-
-    void collect(const QAbstractItemModel *model, const QModelIndex &parent)
-    {
-        const int rows = model->rowCount(parent);
-        for (int row = 0; row < rows; ++row) {
-            const QModelIndex index = model->index(row, 0, parent);
-            const QList<QWidget *> found = matchingWidgets(pageWidget(index), term);
-            if (found.isEmpty()) {
-                pagesWithoutMatches.insert(index);
-            }
-            matches += found;
-            collect(model, index);
-        }
-    }
-
-    // Decided per page, so two pages of the same name are filtered independently.
-    bool isShown(const QModelIndex &index) const
-    {
-        return term.isEmpty() || !pagesWithoutMatches.contains(index)
-            || index.data(Qt::DisplayRole).toString().contains(term, Qt::CaseInsensitive);
-    }
-
-    void filterList(QListView *list)
-    {
-        const QAbstractItemModel *const model = list->model();
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const bool shown = isShown(model->index(row, 0));
-            list->setRowHidden(row, !shown);
-            if (shown && !term.isEmpty() && !firstMatch.isValid()) {
-                firstMatch = model->index(row, 0);
-            }
-        }
-    }
-
-    // A row stays visible when it matches itself or when any row below it does.
-    bool filterTree(QTreeView *tree, const QModelIndex &parent)
-    {
-        const QAbstractItemModel *const model = tree->model();
-        bool anyShown = false;
-        for (int row = 0; row < model->rowCount(parent); ++row) {
-            const QModelIndex index = model->index(row, 0, parent);
-            const bool matches = isShown(index);
-            if (matches && !term.isEmpty() && !firstMatch.isValid()) {
-                firstMatch = index;
-            }
-            const bool shown = filterTree(tree, index) || matches;
-            tree->setRowHidden(row, parent, !shown);
-            anyShown = anyShown || shown;
-        }
-        return anyShown;
-    }
-};
-
-// For a widget on a tab page that is not shown: the tab bar and the tab that holds it.
-QPair<QTabBar *, int> hidingTab(QWidget *widget)
-{
-    for (QWidget *page = widget; page; page = page->parentWidget()) {
-        QWidget *const stack = page->parentWidget();
-        auto *const tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
-        if (tabs && qobject_cast<QStackedWidget *>(stack)) {
-            const int tab = tabs->indexOf(page);
-            if (tab >= 0) {
-                return {tabs->tabBar(), tab};
-            }
-            return {nullptr, -1};
-        }
-    }
-    return {nullptr, -1};
-}
-}
-
-SearchMatchOverlay::SearchMatchOverlay(QWidget *parent, int tabIndex)
-    : QWidget(parent)
-    , m_tabIndex(tabIndex)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    fit();
-    parent->installEventFilter(this);
-    show();
-    raise();
-}
-
-int SearchMatchOverlay::tabIndex() const
-{
-    return m_tabIndex;
-}
-
-void SearchMatchOverlay::fit()
-{
-    if (m_tabIndex >= 0) {
-        auto *const bar = qobject_cast<QTabBar *>(parentWidget());
-        if (!bar) {
-            hide();
-            return;
-        }
-        const QRect rect = bar->tabRect(m_tabIndex);
-        if (geometry() != rect) {
-            setGeometry(rect);
-        }
-    } else if (size() != parentWidget()->size()) {
-        setGeometry(QRect(QPoint(0, 0), parentWidget()->size()));
-    }
-}
-
-// The parent's geometry settles only after its show or resize has been handled.
-bool SearchMatchOverlay::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == parentWidget() && (event->type() == QEvent::Show || event->type() == QEvent::Resize)) {
-        QMetaObject::invokeMethod(this, &SearchMatchOverlay::fit, Qt::QueuedConnection);
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void SearchMatchOverlay::paintEvent(QPaintEvent *event)
-{
-    QPainter painter(this);
-    painter.setClipRegion(event->region());
-    QColor color = palette().color(QPalette::Active, QPalette::Highlight);
-    color.setAlpha(110);
-    painter.fillRect(rect(), color);
-}
 
 VexoPageViewPrivate::VexoPageViewPrivate(VexoPageView *view)
     : q(view)
 {
 }
 
-VexoPageViewPrivate::~VexoPageViewPrivate() = default;
+// The highlights sit on page widgets, which belong to their pages and outlive the view.
+VexoPageViewPrivate::~VexoPageViewPrivate()
+{
+    clearHighlights();
+}
 
 void VexoPageViewPrivate::init()
 {
+    // The first child, so it goes first when the view is destroyed: the model and selection signals
+    // stop reaching the record before any of the view's own children is deleted.
+    outside = new QObject(q);
     layout = new QGridLayout(q);
     stack = new VexoPageStackedWidget(q);
     titleWidget = new VexoTitleWidget(q);
@@ -215,7 +55,7 @@ void VexoPageViewPrivate::init()
     searchTimer = new QTimer(q);
     searchTimer->setInterval(400);
     searchTimer->setSingleShot(true);
-    QObject::connect(searchTimer, &QTimer::timeout, q, [this] {
+    QObject::connect(searchTimer, &QTimer::timeout, outside, [this] {
         search();
     });
 
@@ -231,7 +71,36 @@ void VexoPageViewPrivate::init()
     searchLayout->setContentsMargins(0, 0, 0, 0);
     searchLayout->setSpacing(0);
     searchLayout->addWidget(searchEdit);
+    searchEdit->installEventFilter(new SearchFieldKeys(
+        searchEdit,
+        [this] {
+            return clearSearch();
+        },
+        [this] {
+            return enterNavigationView();
+        }));
     q->setFocusProxy(searchEdit);
+}
+
+// Escape clears the search first; only an empty field lets Escape on to the dialog.
+bool VexoPageViewPrivate::clearSearch()
+{
+    if (searchEdit->text().isEmpty()) {
+        return false;
+    }
+    searchEdit->clear();
+    searchTimer->stop();
+    search();
+    return true;
+}
+
+bool VexoPageViewPrivate::enterNavigationView()
+{
+    if (!view || !isSearchable() || !view->isVisible()) {
+        return false;
+    }
+    view->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 // Auto is resolved each time, since the shape of the model may have changed.
@@ -243,13 +112,58 @@ VexoPageView::FaceType VexoPageViewPrivate::resolvedFace() const
     if (!model) {
         return VexoPageView::Plain;
     }
-    const int rows = model->rowCount();
-    for (int row = 0; row < rows; ++row) {
-        if (model->hasChildren(model->index(row, 0))) {
-            return VexoPageView::Tree;
+    if (hasSubPages()) {
+        return VexoPageView::Tree;
+    }
+    return model->rowCount() < 2 ? VexoPageView::Plain : VexoPageView::List;
+}
+
+// Whether a top-level page has sub-pages. Asked after every page added, so the answer is kept and
+// only looked up again after a change that may have taken sub-pages away.
+bool VexoPageViewPrivate::hasSubPages() const
+{
+    if (treeShape < 0) {
+        treeShape = 0;
+        const int rows = model->rowCount();
+        for (int row = 0; row < rows; ++row) {
+            if (model->hasChildren(model->index(row, 0))) {
+                treeShape = 1;
+                break;
+            }
         }
     }
-    return rows < 2 ? VexoPageView::Plain : VexoPageView::List;
+    return treeShape == 1;
+}
+
+void VexoPageViewPrivate::watchShape()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(shapeConnections)) {
+        QObject::disconnect(connection);
+    }
+    shapeConnections.clear();
+    treeShape = -1;
+    if (!model) {
+        return;
+    }
+    const auto forget = [this] {
+        treeShape = -1;
+    };
+    shapeConnections << QObject::connect(model, &QAbstractItemModel::rowsInserted, outside, [this](const QModelIndex &parent) {
+        if (parent.isValid() && !parent.parent().isValid()) {
+            treeShape = 1;
+        }
+    });
+    shapeConnections << QObject::connect(model, &QAbstractItemModel::rowsRemoved, outside, [this] {
+        if (treeShape == 1) {
+            treeShape = -1;
+        }
+    });
+    shapeConnections << QObject::connect(model, &QAbstractItemModel::rowsMoved, outside, forget);
+    shapeConnections << QObject::connect(model, &QAbstractItemModel::modelReset, outside, forget);
+    // The page model reports every change in rows as well; other models may reshape in a layout change.
+    if (!qobject_cast<VexoPageWidgetModel *>(model)) {
+        shapeConnections << QObject::connect(model, &QAbstractItemModel::layoutChanged, outside, forget);
+    }
 }
 
 bool VexoPageViewPrivate::isSearchable() const
@@ -284,6 +198,7 @@ void VexoPageViewPrivate::rebuild()
         remembered = QModelIndex();
     }
 
+    builtFace = resolvedFace();
     view = q->createView();
     view->setSelectionBehavior(QAbstractItemView::SelectItems);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -291,7 +206,7 @@ void VexoPageViewPrivate::rebuild()
         view->setModel(model);
     }
     if (QItemSelectionModel *selection = view->selectionModel()) {
-        selectionChangedConnection = QObject::connect(selection, &QItemSelectionModel::selectionChanged, q,
+        selectionChangedConnection = QObject::connect(selection, &QItemSelectionModel::selectionChanged, outside,
                                                       [this](const QItemSelection &selected, const QItemSelection &deselected) {
                                                           pageSelected(selected, deselected);
                                                       });
@@ -306,8 +221,13 @@ void VexoPageViewPrivate::rebuild()
     // Connected after the navigation view and its selection model, so that they have caught up with
     // a layout change by the time the page view looks at it.
     QObject::disconnect(layoutChangedConnection);
+    QObject::disconnect(resetConnection);
     if (model) {
-        layoutChangedConnection = QObject::connect(model, &QAbstractItemModel::layoutChanged, q, [this] {
+        layoutChangedConnection = QObject::connect(model, &QAbstractItemModel::layoutChanged, outside, [this] {
+            modelLayoutChanged();
+        });
+        // A model empties itself in one reset when it is destroyed.
+        resetConnection = QObject::connect(model, &QAbstractItemModel::modelReset, outside, [this] {
             modelLayoutChanged();
         });
     }
@@ -378,19 +298,6 @@ void VexoPageViewPrivate::clearHighlights()
     overlays.clear();
 }
 
-// Page widgets belong to their pages, not to the view: a model that outlives the view keeps them.
-void VexoPageViewPrivate::releasePages()
-{
-    for (int i = stack->count() - 1; i >= 0; --i) {
-        QWidget *const page = stack->widget(i);
-        if (page != defaultWidget) {
-            stack->removeWidget(page);
-            page->hide();
-            page->setParent(nullptr);
-        }
-    }
-}
-
 // The built-in title widget stays out of sight while a custom header stands in for it.
 void VexoPageViewPrivate::placeHeader()
 {
@@ -425,10 +332,7 @@ void VexoPageViewPrivate::showPage(const QModelIndex &current, const QModelIndex
 {
     if (faceType != VexoPageView::Tabbed) {
         if (QWidget *widget = pageWidget(current)) {
-            if (stack->indexOf(widget) < 0) {
-                stack->addWidget(widget);
-            }
-            stack->setCurrentWidget(widget);
+            stack->showPage(widget);
         } else {
             stack->setCurrentWidget(defaultWidget);
         }
@@ -474,7 +378,9 @@ void VexoPageViewPrivate::modelLayoutChanged()
     if (!model) {
         return;
     }
-    if (faceType == VexoPageView::Auto) {
+    // Rebuilt only when the face really changes: a new navigation view for every page added would
+    // make filling a dialog quadratic.
+    if (faceType == VexoPageView::Auto && resolvedFace() != builtFace) {
         rebuild();
     }
     stack->pagesChanged();
@@ -516,29 +422,19 @@ void VexoPageViewPrivate::search()
     if (!model || !isSearchable()) {
         return;
     }
-    SearchPass pass;
-    pass.term = searchEdit->text();
-    if (!pass.term.isEmpty()) {
-        pass.collect(model, QModelIndex());
-    }
-    if (auto *tree = qobject_cast<QTreeView *>(view)) {
-        pass.filterTree(tree, QModelIndex());
-    } else if (auto *list = qobject_cast<QListView *>(view)) {
-        pass.filterList(list);
-    }
-    if (pass.firstMatch.isValid()) {
-        view->selectionModel()->setCurrentIndex(pass.firstMatch, QItemSelectionModel::ClearAndSelect);
-    }
-
     clearHighlights();
-    for (QWidget *widget : std::as_const(pass.matches)) {
-        overlays.append(new SearchMatchOverlay(widget));
-        if (!widget->isVisible()) {
-            const auto [bar, tab] = hidingTab(widget);
-            if (bar) {
-                overlays.append(new SearchMatchOverlay(bar, tab));
-            }
-        }
+    const QString term = searchEdit->text();
+    PageSearchResult result = searchPages(view, term);
+    if (result.firstMatch.isValid()) {
+        view->selectionModel()->setCurrentIndex(result.firstMatch, QItemSelectionModel::ClearAndSelect);
+    }
+    overlays = std::move(result.overlays);
+    if (result.anyShown) {
+        delete noMatch.data();
+    } else if (!noMatch || noMatch->parentWidget() != view->viewport()) {
+        delete noMatch.data();
+        noMatch = new SearchNoMatchLabel(view->viewport());
+        noMatch->show();
     }
 }
 
@@ -547,8 +443,11 @@ void VexoPageViewPrivate::search()
     Shows the pages of a page model: a navigation view chosen by the face type lists them, and the
     widget of the selected page is shown beside it under a header line. List and tree faces add a
     search field that filters the pages by name and by the texts of their labels, buttons and combo
-    boxes, 400 ms after the last keystroke, and highlights every matching widget. The model is not
-    owned.
+    boxes, 400 ms after the last keystroke, and highlights every matching widget; a search that
+    finds nothing says so in the navigation view. In the search field, Escape clears the search
+    (only an empty field lets Escape on to the dialog) and Down moves into the filtered pages. The
+    model is not owned; it may be destroyed before the view, which then shows no page. Checkable
+    pages can be ticked in every face that lists them.
 */
 VexoPageView::VexoPageView(QWidget *parent)
     : VexoPageView(*new VexoPageViewPrivate(this), parent)
@@ -557,60 +456,60 @@ VexoPageView::VexoPageView(QWidget *parent)
 
 VexoPageView::VexoPageView(VexoPageViewPrivate &dd, QWidget *parent)
     : QWidget(parent)
-    , d_ptr(&dd)
+    , d_vexo(&dd)
 {
-    d_ptr->init();
+    d_vexo->init();
 }
 
+// The page widgets on show go back to their pages (hidden, without parent) with the page stack.
 VexoPageView::~VexoPageView()
 {
-    // The children outlive this destructor; nothing of theirs may call back into the record.
-    QObject::disconnect(d_ptr->dataChangedConnection);
-    QObject::disconnect(d_ptr->layoutChangedConnection);
-    QObject::disconnect(d_ptr->selectionChangedConnection);
-    d_ptr->searchTimer->stop();
-    d_ptr->clearHighlights();
-    d_ptr->releasePages();
+    VexoPrivate::deleteChildren(this);
 }
 
 // The remembered page is reused only when it belongs to the new model.
 void VexoPageView::setModel(QAbstractItemModel *model)
 {
-    QObject::disconnect(d_ptr->dataChangedConnection);
-    QObject::disconnect(d_ptr->layoutChangedConnection);
-    d_ptr->model = model;
-    d_ptr->stack->setPageModel(model);
-    d_ptr->shownPage = QPersistentModelIndex();
-    d_ptr->pageShown = false;
+    QObject::disconnect(d_vexo->dataChangedConnection);
+    QObject::disconnect(d_vexo->layoutChangedConnection);
+    d_vexo->model = model;
+    d_vexo->stack->setPageModel(model);
+    d_vexo->shownPage = QPersistentModelIndex();
+    d_vexo->pageShown = false;
     if (model) {
-        d_ptr->dataChangedConnection = connect(model, &QAbstractItemModel::dataChanged, this, [this] {
-            d_ptr->modelDataChanged();
+        d_vexo->dataChangedConnection = connect(model, &QAbstractItemModel::dataChanged, d_vexo->outside, [this] {
+            d_vexo->modelDataChanged();
         });
     }
-    d_ptr->rebuild();
+    d_vexo->watchShape();
+    d_vexo->rebuild();
 }
 
 QAbstractItemModel *VexoPageView::model() const
 {
-    return d_ptr->model;
+    return d_vexo->model;
 }
 
 // Rebuilds the navigation view even when the face stays the same.
 void VexoPageView::setFaceType(FaceType faceType)
 {
-    d_ptr->faceType = faceType;
-    d_ptr->rebuild();
+    d_vexo->faceType = faceType;
+    d_vexo->rebuild();
 }
 
 VexoPageView::FaceType VexoPageView::faceType() const
 {
-    return d_ptr->faceType;
+    return d_vexo->faceType;
 }
 
+// Only a page of the view's own model can become current; any other index is ignored.
 void VexoPageView::setCurrentPage(const QModelIndex &index)
 {
-    if (d_ptr->view && d_ptr->view->selectionModel()) {
-        d_ptr->view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    if (!index.isValid() || index.model() != d_vexo->model) {
+        return;
+    }
+    if (d_vexo->view && d_vexo->view->selectionModel()) {
+        d_vexo->view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     }
 }
 
@@ -618,94 +517,104 @@ void VexoPageView::setCurrentPage(const QModelIndex &index)
 // being shown (an invalid current index leaves the selection, and so the page, as it was).
 QModelIndex VexoPageView::currentPage() const
 {
-    if (d_ptr->pageShown && d_ptr->shownPage.isValid()) {
-        return d_ptr->shownPage;
+    if (d_vexo->pageShown && d_vexo->shownPage.isValid()) {
+        return d_vexo->shownPage;
     }
-    if (!d_ptr->view || !d_ptr->view->selectionModel()) {
+    if (!d_vexo->view || !d_vexo->view->selectionModel()) {
         return QModelIndex();
     }
-    return d_ptr->view->selectionModel()->currentIndex();
+    return d_vexo->view->selectionModel()->currentIndex();
 }
 
-// A rebuild creates a new navigation view, which does not keep this delegate.
+// A rebuild creates a new navigation view, which does not keep this delegate. A null delegate is
+// refused with a warning, since the view would have nothing to paint its pages with.
 void VexoPageView::setItemDelegate(QAbstractItemDelegate *delegate)
 {
-    if (d_ptr->view) {
-        d_ptr->view->setItemDelegate(delegate);
+    if (!delegate) {
+        qCWarning(VEXOWIDGETS_LOG) << "VexoPageView::setItemDelegate: refusing a null delegate";
+        return;
+    }
+    if (d_vexo->view) {
+        d_vexo->view->setItemDelegate(delegate);
     }
 }
 
 QAbstractItemDelegate *VexoPageView::itemDelegate() const
 {
-    return d_ptr->view ? d_ptr->view->itemDelegate() : nullptr;
+    return d_vexo->view ? d_vexo->view->itemDelegate() : nullptr;
 }
 
-// The view takes the widget over and deletes the previous default widget.
+// The view takes the widget over and deletes the previous default widget. A null widget is refused
+// with a warning.
 void VexoPageView::setDefaultWidget(QWidget *widget)
 {
-    if (!widget || widget == d_ptr->defaultWidget) {
+    if (!widget) {
+        qCWarning(VEXOWIDGETS_LOG) << "VexoPageView::setDefaultWidget: refusing a null widget";
         return;
     }
-    QWidget *const old = d_ptr->defaultWidget;
-    const bool wasCurrent = d_ptr->stack->currentWidget() == old;
-    d_ptr->stack->removeWidget(old);
+    if (widget == d_vexo->defaultWidget) {
+        return;
+    }
+    QWidget *const old = d_vexo->defaultWidget;
+    const bool wasCurrent = d_vexo->stack->currentWidget() == old;
+    d_vexo->stack->removeWidget(old);
     delete old;
-    d_ptr->defaultWidget = widget;
-    d_ptr->stack->addWidget(widget);
+    d_vexo->defaultWidget = widget;
+    d_vexo->stack->addWidget(widget);
     if (wasCurrent) {
-        d_ptr->stack->setCurrentWidget(widget);
+        d_vexo->stack->setCurrentWidget(widget);
     }
 }
 
 // The previous custom header is hidden but not deleted; null brings the built-in title widget back.
 void VexoPageView::setPageHeader(QWidget *header)
 {
-    if (header == d_ptr->pageHeader) {
+    if (header == d_vexo->pageHeader) {
         return;
     }
-    if (d_ptr->pageHeader) {
-        d_ptr->layout->removeWidget(d_ptr->pageHeader);
-        d_ptr->pageHeader->hide();
+    if (d_vexo->pageHeader) {
+        d_vexo->layout->removeWidget(d_vexo->pageHeader);
+        d_vexo->pageHeader->hide();
     }
-    d_ptr->pageHeader = header;
-    d_ptr->placeHeader();
+    d_vexo->pageHeader = header;
+    d_vexo->placeHeader();
 }
 
 QWidget *VexoPageView::pageHeader() const
 {
-    if (d_ptr->pageHeader) {
-        return d_ptr->pageHeader;
+    if (d_vexo->pageHeader) {
+        return d_vexo->pageHeader;
     }
-    return d_ptr->titleWidget;
+    return d_vexo->titleWidget;
 }
 
 // The footer sits under the pages, not under the navigation view. The previous one is hidden, not
 // deleted.
 void VexoPageView::setPageFooter(QWidget *footer)
 {
-    if (footer == d_ptr->pageFooter) {
+    if (footer == d_vexo->pageFooter) {
         return;
     }
-    if (d_ptr->pageFooter) {
-        d_ptr->layout->removeWidget(d_ptr->pageFooter);
-        d_ptr->pageFooter->hide();
+    if (d_vexo->pageFooter) {
+        d_vexo->layout->removeWidget(d_vexo->pageFooter);
+        d_vexo->pageFooter->hide();
     }
-    d_ptr->pageFooter = footer;
+    d_vexo->pageFooter = footer;
     if (footer) {
         footer->setContentsMargins(4, 4, 4, 4);
-        d_ptr->layout->addWidget(footer, 4, 1);
+        d_vexo->layout->addWidget(footer, 4, 1);
         footer->show();
     }
 }
 
 QWidget *VexoPageView::pageFooter() const
 {
-    return d_ptr->pageFooter;
+    return d_vexo->pageFooter;
 }
 
 QAbstractItemView *VexoPageView::createView()
 {
-    switch (d_ptr->resolvedFace()) {
+    switch (d_vexo->resolvedFace()) {
     case Plain:
         return new VexoPagePlainView(this);
     case List: {
@@ -719,8 +628,12 @@ QAbstractItemView *VexoPageView::createView()
         return new VexoPageTreeView(this);
     case Tabbed:
         return new VexoPageTabbedView(this);
-    case FlatList:
-        return new VexoPageListView(this);
+    case FlatList: {
+        // A flat tree rather than a list, so that sub-pages are listed too.
+        auto *flat = new VexoPageTreeView(this);
+        flat->setFlat(true);
+        return flat;
+    }
     case Auto:
         break;
     }
@@ -729,18 +642,18 @@ QAbstractItemView *VexoPageView::createView()
 
 bool VexoPageView::showPageHeader() const
 {
-    if (d_ptr->resolvedFace() == Tabbed) {
+    if (d_vexo->resolvedFace() == Tabbed) {
         return false;
     }
-    if (d_ptr->pageHeader) {
+    if (d_vexo->pageHeader) {
         return true;
     }
-    return !d_ptr->titleWidget->text().isEmpty();
+    return !d_vexo->titleWidget->text().isEmpty();
 }
 
 Qt::Alignment VexoPageView::viewPosition() const
 {
-    const FaceType face = d_ptr->resolvedFace();
+    const FaceType face = d_vexo->resolvedFace();
     if (face == Plain || face == Tabbed) {
         return Qt::AlignTop;
     }

@@ -64,11 +64,11 @@ protected:
     virtual bool showPageHeader() const;
     virtual Qt::Alignment viewPosition() const;
 
-    std::unique_ptr<VexoPageViewPrivate> const d_ptr;
+    std::unique_ptr<VexoPageViewPrivate> const d_vexo;
 
 private:
     Q_DISABLE_COPY(VexoPageView)
-    friend class VexoPageViewPrivate;
+    VEXO_DECLARE_PRIVATE(VexoPageView)
 };
 
 #endif

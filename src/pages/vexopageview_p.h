@@ -16,25 +16,8 @@ class VexoTitleWidget;
 
 namespace VexoPrivate
 {
-// A translucent highlight over a widget that matched the search, or over the tab that holds it.
-class VEXOWIDGETS_AUTOTEST_EXPORT SearchMatchOverlay : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit SearchMatchOverlay(QWidget *parent, int tabIndex = -1);
-
-    int tabIndex() const;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    void fit();
-
-    int m_tabIndex = -1;
-};
+class SearchMatchOverlay;
+class SearchNoMatchLabel;
 }
 
 class VexoPageViewPrivate
@@ -45,6 +28,8 @@ public:
 
     void init();
     VexoPageView::FaceType resolvedFace() const;
+    bool hasSubPages() const;
+    void watchShape();
     bool isSearchable() const;
     void rebuild();
     void retire(QAbstractItemView *oldView);
@@ -57,9 +42,12 @@ public:
     void recoverCurrentPage();
     void search();
     void clearHighlights();
-    void releasePages();
+    bool clearSearch();
+    bool enterNavigationView();
 
     VexoPageView *const q;
+    // Context of every connection from objects the view does not own (see init()).
+    QObject *outside = nullptr;
     QPointer<QAbstractItemModel> model;
     VexoPageView::FaceType faceType = VexoPageView::Auto;
     QGridLayout *layout = nullptr;
@@ -75,8 +63,15 @@ public:
     QPointer<QWidget> pageFooter;
     QMetaObject::Connection dataChangedConnection;
     QMetaObject::Connection layoutChangedConnection;
+    QMetaObject::Connection resetConnection;
     QMetaObject::Connection selectionChangedConnection;
     QList<QPointer<VexoPrivate::SearchMatchOverlay>> overlays;
+    QPointer<VexoPrivate::SearchNoMatchLabel> noMatch;
+    // The resolved face of the navigation view on show.
+    VexoPageView::FaceType builtFace = VexoPageView::Plain;
+    // Whether a top-level page has sub-pages: -1 unknown, 0 no, 1 yes.
+    mutable int treeShape = -1;
+    QList<QMetaObject::Connection> shapeConnections;
     // The page whose widget and title are shown; persistent, so its removal is noticed.
     QPersistentModelIndex shownPage;
     bool pageShown = false;

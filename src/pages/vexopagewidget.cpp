@@ -1,6 +1,7 @@
 #include "vexopagewidget.h"
 #include "vexopagewidget_p.h"
 
+#include "vexolifetime_p.h"
 #include "vexopagewidgetitem.h"
 #include "vexopagewidgetmodel.h"
 
@@ -12,7 +13,8 @@ VexoPageWidgetPrivate::VexoPageWidgetPrivate(VexoPageWidget *widget)
 /*!
     \class VexoPageWidget
     A page view over a page model of its own, spoken to in pages (VexoPageWidgetItem) rather than
-    model indexes. The widget owns its model and so every page added to it.
+    model indexes. The widget owns its model and so every page added to it. The page operations
+    behave as those of VexoPageWidgetModel, null pages included.
 */
 VexoPageWidget::VexoPageWidget(QWidget *parent)
     : VexoPageView(*new VexoPageWidgetPrivate(this), parent)
@@ -20,7 +22,7 @@ VexoPageWidget::VexoPageWidget(QWidget *parent)
     connect(this, qOverload<const QModelIndex &, const QModelIndex &>(&VexoPageView::currentPageChanged), this,
             [this](const QModelIndex &current, const QModelIndex &previous) {
                 VexoPageWidgetModel *const pages = d_func()->pageModel;
-                Q_EMIT currentPageChanged(pages->item(current), pages->item(previous));
+                Q_EMIT currentPageChanged(pages ? pages->item(current) : nullptr, pages ? pages->item(previous) : nullptr);
             });
     auto *pages = new VexoPageWidgetModel(this);
     d_func()->pageModel = pages;
@@ -28,54 +30,73 @@ VexoPageWidget::VexoPageWidget(QWidget *parent)
     connect(pages, &VexoPageWidgetModel::toggled, this, &VexoPageWidget::pageToggled);
 }
 
-VexoPageWidget::~VexoPageWidget() = default;
-
-VexoPageWidgetPrivate *VexoPageWidget::d_func() const
+VexoPageWidget::~VexoPageWidget()
 {
-    return static_cast<VexoPageWidgetPrivate *>(d_ptr.get());
+    VexoPrivate::deleteChildren(this);
 }
 
 VexoPageWidgetItem *VexoPageWidget::addPage(QWidget *widget, const QString &name)
 {
-    return d_func()->pageModel->addPage(widget, name);
+    VexoPageWidgetModel *const pages = d_func()->pageModel;
+    return pages ? pages->addPage(widget, name) : nullptr;
 }
 
 void VexoPageWidget::addPage(VexoPageWidgetItem *item)
 {
-    d_func()->pageModel->addPage(item);
+    if (VexoPageWidgetModel *const pages = d_func()->pageModel) {
+        pages->addPage(item);
+    }
 }
 
 VexoPageWidgetItem *VexoPageWidget::insertPage(VexoPageWidgetItem *before, QWidget *widget, const QString &name)
 {
-    return d_func()->pageModel->insertPage(before, widget, name);
+    VexoPageWidgetModel *const pages = d_func()->pageModel;
+    return pages ? pages->insertPage(before, widget, name) : nullptr;
 }
 
 void VexoPageWidget::insertPage(VexoPageWidgetItem *before, VexoPageWidgetItem *item)
 {
-    d_func()->pageModel->insertPage(before, item);
+    if (VexoPageWidgetModel *const pages = d_func()->pageModel) {
+        pages->insertPage(before, item);
+    }
 }
 
 VexoPageWidgetItem *VexoPageWidget::addSubPage(VexoPageWidgetItem *parent, QWidget *widget, const QString &name)
 {
-    return d_func()->pageModel->addSubPage(parent, widget, name);
+    VexoPageWidgetModel *const pages = d_func()->pageModel;
+    return pages ? pages->addSubPage(parent, widget, name) : nullptr;
 }
 
 void VexoPageWidget::addSubPage(VexoPageWidgetItem *parent, VexoPageWidgetItem *item)
 {
-    d_func()->pageModel->addSubPage(parent, item);
+    if (VexoPageWidgetModel *const pages = d_func()->pageModel) {
+        pages->addSubPage(parent, item);
+    }
 }
 
-// pageRemoved() comes first, while the page can still be read; it is emitted even for a page that
-// the widget does not hold.
+/*!
+    Emits pageRemoved() first, while the page can still be read, then removes and deletes the page
+    with its sub-pages. The signal comes also for a page that the widget does not hold, but not for
+    null, which names no page.
+*/
 void VexoPageWidget::removePage(VexoPageWidgetItem *item)
 {
+    if (!item) {
+        return;
+    }
     Q_EMIT pageRemoved(item);
-    d_func()->pageModel->removePage(item);
+    if (VexoPageWidgetModel *const pages = d_func()->pageModel) {
+        pages->removePage(item);
+    }
 }
 
+/*!
+    Shows \a item; a page that the widget does not hold, null included, changes nothing.
+*/
 void VexoPageWidget::setCurrentPage(VexoPageWidgetItem *item)
 {
-    const QModelIndex index = d_func()->pageModel->index(item);
+    VexoPageWidgetModel *const pages = d_func()->pageModel;
+    const QModelIndex index = pages ? pages->index(item) : QModelIndex();
     if (index.isValid()) {
         VexoPageView::setCurrentPage(index);
     }
@@ -83,5 +104,6 @@ void VexoPageWidget::setCurrentPage(VexoPageWidgetItem *item)
 
 VexoPageWidgetItem *VexoPageWidget::currentPage() const
 {
-    return d_func()->pageModel->item(VexoPageView::currentPage());
+    const VexoPageWidgetModel *const pages = d_func()->pageModel;
+    return pages ? pages->item(VexoPageView::currentPage()) : nullptr;
 }

@@ -35,7 +35,7 @@ Q_SIGNALS:
 
 private:
     Q_DISABLE_COPY(VexoPageWidget)
-    VexoPageWidgetPrivate *d_func() const;
+    VEXO_DECLARE_PRIVATE(VexoPageWidget)
 };
 
 #endif

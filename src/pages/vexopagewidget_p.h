@@ -2,6 +2,7 @@
 #define VEXOPAGEWIDGET_P_H
 
 #include "vexopageview_p.h"
+#include "vexopagewidgetmodel.h"
 
 class VexoPageWidget;
 class VexoPageWidgetModel;
@@ -11,7 +12,8 @@ class VexoPageWidgetPrivate : public VexoPageViewPrivate
 public:
     explicit VexoPageWidgetPrivate(VexoPageWidget *widget);
 
-    VexoPageWidgetModel *pageModel = nullptr;
+    // Guarded: the model is handed out by model(), and whoever deletes it leaves the widget without pages.
+    QPointer<VexoPageWidgetModel> pageModel;
 };
 
 #endif

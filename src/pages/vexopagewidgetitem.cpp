@@ -1,35 +1,16 @@
 #include "vexopagewidgetitem.h"
+#include "vexopagewidgetitem_p.h"
 
-#include <QPointer>
-#include <QWidget>
-
-class VexoPageWidgetItemPrivate
-{
-public:
-    QString name;
-    QString header;
-    QIcon icon;
-    QPointer<QWidget> widget;
-    bool checkable : 1;
-    bool checked : 1;
-    bool enabled : 1;
-    bool headerVisible : 1;
-
-    VexoPageWidgetItemPrivate()
-        : checkable(false)
-        , checked(false)
-        , enabled(true)
-        , headerVisible(true)
-    {
-    }
-};
+#include "vexolifetime_p.h"
+#include "vexopagewidgetmodel_p.h"
 
 /*!
     \class VexoPageWidgetItem
     One page of a VexoPageWidgetModel: name, header line, icon, check state, enabled flag and the
     page's widget. The item owns the widget and deletes it when it is destroyed; it hides the widget
     at once, since the page view decides when a page is shown. Every setter emits changed(), also when
-    the value stays the same.
+    the value stays the same. A page belongs to one model at most; deleting a page that a model holds
+    takes it (and its sub-pages) out of the model.
 */
 VexoPageWidgetItem::VexoPageWidgetItem(QWidget *widget)
     : d(new VexoPageWidgetItemPrivate)
@@ -46,8 +27,14 @@ VexoPageWidgetItem::VexoPageWidgetItem(QWidget *widget, const QString &name)
     d->name = name;
 }
 
+// A page deleted while a model holds it leaves that model first, with the model's row signals, so no
+// view is left with a dangling page; its sub-pages go with it.
 VexoPageWidgetItem::~VexoPageWidgetItem()
 {
+    VexoPrivate::deleteChildren(this);
+    if (d->model) {
+        VexoPageWidgetModelPrivate::get(d->model)->pageDestroyed(this);
+    }
     delete d->widget.data();
 }
 

@@ -14,13 +14,13 @@ class VexoPageWidgetItemPrivate;
 class VEXOWIDGETS_EXPORT VexoPageWidgetItem : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString name READ name WRITE setName)
-    Q_PROPERTY(QString header READ header WRITE setHeader)
-    Q_PROPERTY(QIcon icon READ icon WRITE setIcon)
-    Q_PROPERTY(bool checkable READ isCheckable WRITE setCheckable)
-    Q_PROPERTY(bool checked READ isChecked WRITE setChecked)
-    Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled)
-    Q_PROPERTY(bool headerVisible READ isHeaderVisible WRITE setHeaderVisible)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
+    Q_PROPERTY(QString header READ header WRITE setHeader NOTIFY changed)
+    Q_PROPERTY(QIcon icon READ icon WRITE setIcon NOTIFY changed)
+    Q_PROPERTY(bool checkable READ isCheckable WRITE setCheckable NOTIFY changed)
+    Q_PROPERTY(bool checked READ isChecked WRITE setChecked NOTIFY changed)
+    Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY changed)
+    Q_PROPERTY(bool headerVisible READ isHeaderVisible WRITE setHeaderVisible NOTIFY changed)
 
 public:
     explicit VexoPageWidgetItem(QWidget *widget);
@@ -57,6 +57,7 @@ Q_SIGNALS:
 
 private:
     Q_DISABLE_COPY(VexoPageWidgetItem)
+    friend class VexoPageWidgetItemPrivate;
     std::unique_ptr<VexoPageWidgetItemPrivate> const d;
 };
 

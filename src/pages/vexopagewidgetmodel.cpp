@@ -1,12 +1,12 @@
 #include "vexopagewidgetmodel.h"
 #include "vexopagewidgetmodel_p.h"
 
+#include "vexolifetime_p.h"
 #include "vexopagewidgetitem.h"
+#include "vexopagewidgetitem_p.h"
 #include "vexowidgets_debug.h"
 
 #include <QWidget>
-
-#include <algorithm>
 
 VexoPageNode::VexoPageNode(VexoPageWidgetItem *item, VexoPageNode *parent)
     : item(item)
@@ -16,73 +16,133 @@ VexoPageNode::VexoPageNode(VexoPageWidgetItem *item, VexoPageNode *parent)
 
 VexoPageNode::~VexoPageNode() = default;
 
-int VexoPageNode::row() const
-{
-    if (!parent) {
-        return 0;
-    }
-    const auto &siblings = parent->children;
-    const auto it = std::find_if(siblings.cbegin(), siblings.cend(), [this](const auto &node) {
-        return node.get() == this;
-    });
-    return int(it - siblings.cbegin());
-}
-
-// Depth-first, pre-order: the first node holding the page wins.
-VexoPageNode *VexoPageNode::find(const VexoPageWidgetItem *page)
-{
-    if (item.get() == page) {
-        return this;
-    }
-    for (const auto &child : children) {
-        if (VexoPageNode *found = child->find(page)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 VexoPageWidgetModel *VexoPageWidgetModelPrivate::q() const
 {
     return static_cast<VexoPageWidgetModel *>(q_ptr);
 }
 
-QModelIndex VexoPageWidgetModelPrivate::indexOf(VexoPageNode *node) const
+QModelIndex VexoPageWidgetModelPrivate::indexOf(const VexoPageNode *node) const
 {
     if (!node || node == &root) {
         return QModelIndex();
     }
-    return q()->createIndex(node->row(), 0, node);
+    return q()->createIndex(node->row, 0, const_cast<VexoPageNode *>(node));
 }
 
-bool VexoPageWidgetModelPrivate::acceptsNew(const VexoPageWidgetItem *item)
+VexoPageNode *VexoPageWidgetModelPrivate::find(const VexoPageWidgetItem *item)
+{
+    if (!item) {
+        return &root;
+    }
+    return nodes.value(item);
+}
+
+const VexoPageNode *VexoPageWidgetModelPrivate::find(const VexoPageWidgetItem *item) const
+{
+    if (!item) {
+        return &root;
+    }
+    return nodes.value(item);
+}
+
+bool VexoPageWidgetModelPrivate::acceptsNew(const VexoPageWidgetItem *item) const
 {
     if (!item) {
         qCWarning(VEXOWIDGETS_LOG) << "VexoPageWidgetModel: refusing a null page";
         return false;
     }
-    if (root.find(item)) {
+    const VexoPageWidgetModel *const owner = VexoPageWidgetItemPrivate::get(item)->model;
+    if (owner == q()) {
         qCWarning(VEXOWIDGETS_LOG) << "VexoPageWidgetModel: the page" << item->name() << "is already in the model";
+        return false;
+    }
+    if (owner) {
+        qCWarning(VEXOWIDGETS_LOG) << "VexoPageWidgetModel: the page" << item->name() << "belongs to another model";
         return false;
     }
     return true;
 }
 
+void VexoPageWidgetModelPrivate::renumber(VexoPageNode *parent, int from)
+{
+    for (int row = from; row < int(parent->children.size()); ++row) {
+        parent->children[row]->row = row;
+    }
+}
+
 void VexoPageWidgetModelPrivate::insert(VexoPageNode *parent, int row, VexoPageWidgetItem *item)
 {
     VexoPageWidgetModel *const model = q();
-    QObject::connect(item, &VexoPageWidgetItem::changed, model, [this, item] {
-        _k_itemChanged(item);
-    });
-    QObject::connect(item, &VexoPageWidgetItem::toggled, model, [this, item](bool checked) {
-        _k_itemToggled(item, checked);
-    });
+    // Connected by name, so a page reaches its model through the slots that subclasses and tools see.
+    QObject::connect(item, SIGNAL(changed()), model, SLOT(_k_itemChanged()));
+    QObject::connect(item, SIGNAL(toggled(bool)), model, SLOT(_k_itemToggled(bool)));
 
     model->beginInsertRows(indexOf(parent), row, row);
-    parent->children.insert(parent->children.begin() + row, std::make_unique<VexoPageNode>(item, parent));
+    auto node = std::make_unique<VexoPageNode>(item, parent);
+    nodes.insert(item, node.get());
+    VexoPageWidgetItemPrivate::get(item)->model = model;
+    parent->children.insert(parent->children.begin() + row, std::move(node));
+    renumber(parent, row);
     model->endInsertRows();
 
     announceLayoutChange();
+}
+
+void VexoPageWidgetModelPrivate::forget(VexoPageNode *node)
+{
+    if (node->item) {
+        nodes.remove(node->item.get());
+        VexoPageWidgetItemPrivate::get(node->item.get())->model = nullptr;
+    }
+    for (const auto &child : node->children) {
+        forget(child.get());
+    }
+}
+
+void VexoPageWidgetModelPrivate::remove(VexoPageNode *node, bool pageIsDying)
+{
+    VexoPageWidgetModel *const model = q();
+    QObject::disconnect(node->item.get(), nullptr, model, nullptr);
+
+    VexoPageNode *const parent = node->parent;
+    const int row = node->row;
+    model->beginRemoveRows(indexOf(parent), row, row);
+    std::unique_ptr<VexoPageNode> removed = std::move(parent->children[row]);
+    parent->children.erase(parent->children.begin() + row);
+    renumber(parent, row);
+    forget(removed.get());
+    model->endRemoveRows();
+
+    if (pageIsDying) {
+        (void)removed->item.release();
+    }
+    // Deleted only once the views have let go of the rows, so none of them reads a dying page.
+    removed.reset();
+
+    announceLayoutChange();
+}
+
+void VexoPageWidgetModelPrivate::pageDestroyed(VexoPageWidgetItem *item)
+{
+    if (VexoPageNode *const node = nodes.value(item)) {
+        remove(node, true);
+    }
+}
+
+void VexoPageWidgetModelPrivate::clear()
+{
+    if (root.children.empty()) {
+        return;
+    }
+    VexoPageWidgetModel *const model = q();
+    model->beginResetModel();
+    std::vector<std::unique_ptr<VexoPageNode>> doomed;
+    doomed.swap(root.children);
+    for (const auto &node : doomed) {
+        forget(node.get());
+    }
+    model->endResetModel();
+    doomed.clear();
 }
 
 // Views of page models (the page view and its faces) re-read the page tree on layoutChanged(). It
@@ -94,44 +154,30 @@ void VexoPageWidgetModelPrivate::announceLayoutChange()
     Q_EMIT q()->layoutChanged();
 }
 
-void VexoPageWidgetModelPrivate::_k_itemChanged(VexoPageWidgetItem *item)
-{
-    const QModelIndex index = q()->index(item);
-    if (index.isValid()) {
-        Q_EMIT q()->dataChanged(index, index);
-    }
-}
-
-void VexoPageWidgetModelPrivate::_k_itemToggled(VexoPageWidgetItem *item, bool checked)
-{
-    Q_EMIT q()->toggled(item, checked);
-}
-
 /*!
     \class VexoPageWidgetModel
     A tree of VexoPageWidgetItem pages in one column. The model owns every page added to it, and so
     the pages' widgets: removing a page or destroying the model deletes them. Every insertion and
     removal is followed by layoutAboutToBeChanged() and layoutChanged(), emitted right after the row
-    signals, so that views of page models can re-read the page tree.
+    signals, so that views of page models can re-read the page tree. A page that is deleted while the
+    model holds it leaves the model with the usual row signals. Destroying the model first removes all
+    pages in one model reset, so views that still show it let go of the pages before they are deleted.
 */
 VexoPageWidgetModel::VexoPageWidgetModel(QObject *parent)
     : VexoPageModel(*new VexoPageWidgetModelPrivate, parent)
 {
 }
 
-VexoPageWidgetModel::~VexoPageWidgetModel() = default;
-
-VexoPageWidgetModelPrivate *VexoPageWidgetModel::d_func()
+VexoPageWidgetModel::~VexoPageWidgetModel()
 {
-    return static_cast<VexoPageWidgetModelPrivate *>(d_ptr.get());
+    VexoPrivate::deleteChildren(this);
+    d_func()->clear();
 }
 
-const VexoPageWidgetModelPrivate *VexoPageWidgetModel::d_func() const
-{
-    return static_cast<const VexoPageWidgetModelPrivate *>(d_ptr.get());
-}
-
-// The page is created before it is added; if the model refuses it, the caller owns the returned page.
+/*!
+    Creates a page for \a widget (which may be null) named \a name and adds it at the top level.
+    The page is created before it is added; if the model refuses it, the caller owns the returned page.
+*/
 VexoPageWidgetItem *VexoPageWidgetModel::addPage(QWidget *widget, const QString &name)
 {
     auto *item = new VexoPageWidgetItem(widget, name);
@@ -139,6 +185,10 @@ VexoPageWidgetItem *VexoPageWidgetModel::addPage(QWidget *widget, const QString 
     return item;
 }
 
+/*!
+    Appends \a item at the top level and takes it over. A null page, or a page that this or another
+    model holds already, is refused with a warning.
+*/
 void VexoPageWidgetModel::addPage(VexoPageWidgetItem *item)
 {
     VexoPageWidgetModelPrivate *const d = d_func();
@@ -148,7 +198,10 @@ void VexoPageWidgetModel::addPage(VexoPageWidgetItem *item)
     d->insert(&d->root, int(d->root.children.size()), item);
 }
 
-// As addPage(): a page that the model refuses is the caller's.
+/*!
+    As addPage(QWidget *, const QString &), in front of \a before. A page that the model refuses is
+    the caller's.
+*/
 VexoPageWidgetItem *VexoPageWidgetModel::insertPage(VexoPageWidgetItem *before, QWidget *widget, const QString &name)
 {
     auto *item = new VexoPageWidgetItem(widget, name);
@@ -156,11 +209,14 @@ VexoPageWidgetItem *VexoPageWidgetModel::insertPage(VexoPageWidgetItem *before, 
     return item;
 }
 
-// A null `before` is not a page of the model and is refused like any other unknown page.
+/*!
+    Inserts \a item in front of \a before, as its sibling. A \a before that the model does not hold,
+    null included, is reported and changes nothing; \a item is refused as by addPage().
+*/
 void VexoPageWidgetModel::insertPage(VexoPageWidgetItem *before, VexoPageWidgetItem *item)
 {
     VexoPageWidgetModelPrivate *const d = d_func();
-    VexoPageNode *const beforeNode = before ? d->root.find(before) : nullptr;
+    VexoPageNode *const beforeNode = before ? d->find(before) : nullptr;
     if (!beforeNode) {
         qCDebug(VEXOWIDGETS_LOG) << "Invalid VexoPageWidgetItem passed!";
         return;
@@ -168,10 +224,13 @@ void VexoPageWidgetModel::insertPage(VexoPageWidgetItem *before, VexoPageWidgetI
     if (!d->acceptsNew(item)) {
         return;
     }
-    d->insert(beforeNode->parent, beforeNode->row(), item);
+    d->insert(beforeNode->parent, beforeNode->row, item);
 }
 
-// As addPage(): a page that the model refuses is the caller's.
+/*!
+    As addPage(QWidget *, const QString &), as the last sub-page of \a parent. A page that the model
+    refuses is the caller's.
+*/
 VexoPageWidgetItem *VexoPageWidgetModel::addSubPage(VexoPageWidgetItem *parent, QWidget *widget, const QString &name)
 {
     auto *item = new VexoPageWidgetItem(widget, name);
@@ -179,11 +238,14 @@ VexoPageWidgetItem *VexoPageWidgetModel::addSubPage(VexoPageWidgetItem *parent, 
     return item;
 }
 
-// A null parent stands for the top level.
+/*!
+    Appends \a item as the last sub-page of \a parent; a null \a parent stands for the top level. An
+    unknown parent is reported and changes nothing; \a item is refused as by addPage().
+*/
 void VexoPageWidgetModel::addSubPage(VexoPageWidgetItem *parent, VexoPageWidgetItem *item)
 {
     VexoPageWidgetModelPrivate *const d = d_func();
-    VexoPageNode *const parentNode = d->root.find(parent);
+    VexoPageNode *const parentNode = d->find(parent);
     if (!parentNode) {
         qCDebug(VEXOWIDGETS_LOG) << "Invalid VexoPageWidgetItem passed!";
         return;
@@ -194,31 +256,27 @@ void VexoPageWidgetModel::addSubPage(VexoPageWidgetItem *parent, VexoPageWidgetI
     d->insert(parentNode, int(parentNode->children.size()), item);
 }
 
-// Removes the page with its whole subtree in one row removal and deletes them with their widgets.
+/*!
+    Removes the page with its whole subtree in one row removal and deletes them with their widgets. A
+    null page is ignored; an unknown one is reported.
+*/
 void VexoPageWidgetModel::removePage(VexoPageWidgetItem *item)
 {
     if (!item) {
         return;
     }
     VexoPageWidgetModelPrivate *const d = d_func();
-    VexoPageNode *const node = d->root.find(item);
+    VexoPageNode *const node = d->nodes.value(item);
     if (!node) {
         qCDebug(VEXOWIDGETS_LOG) << "Invalid VexoPageWidgetItem passed!";
         return;
     }
-    disconnect(item, nullptr, this, nullptr);
-
-    VexoPageNode *const parentNode = node->parent;
-    const int row = node->row();
-    beginRemoveRows(d->indexOf(parentNode), row, row);
-    std::unique_ptr<VexoPageNode> removed = std::move(parentNode->children[row]);
-    parentNode->children.erase(parentNode->children.begin() + row);
-    removed.reset();
-    endRemoveRows();
-
-    d->announceLayoutChange();
+    d->remove(node, false);
 }
 
+/*!
+    The page of \a index, or null for an invalid index or one of another model.
+*/
 VexoPageWidgetItem *VexoPageWidgetModel::item(const QModelIndex &index) const
 {
     if (!index.isValid() || index.model() != this) {
@@ -227,18 +285,27 @@ VexoPageWidgetItem *VexoPageWidgetModel::item(const QModelIndex &index) const
     return static_cast<VexoPageNode *>(index.internalPointer())->item.get();
 }
 
+/*!
+    The index of \a item, or an invalid index for null or for a page that the model does not hold.
+*/
 QModelIndex VexoPageWidgetModel::index(const VexoPageWidgetItem *item) const
 {
     if (!item) {
         return QModelIndex();
     }
     const VexoPageWidgetModelPrivate *const d = d_func();
-    return d->indexOf(const_cast<VexoPageNode &>(d->root).find(item));
+    return d->indexOf(d->find(item));
 }
 
+/*!
+    The index of page \a row under \a parent; invalid outside the rows, and for any column but 0.
+*/
 QModelIndex VexoPageWidgetModel::index(int row, int column, const QModelIndex &parent) const
 {
     const VexoPageWidgetModelPrivate *const d = d_func();
+    if (column != 0 || (parent.isValid() && parent.model() != this)) {
+        return QModelIndex();
+    }
     const VexoPageNode *const parentNode =
         parent.isValid() ? static_cast<const VexoPageNode *>(parent.internalPointer()) : &d->root;
     if (uint(row) >= parentNode->children.size()) {
@@ -249,20 +316,18 @@ QModelIndex VexoPageWidgetModel::index(int row, int column, const QModelIndex &p
 
 QModelIndex VexoPageWidgetModel::parent(const QModelIndex &index) const
 {
-    if (!index.isValid()) {
+    if (!index.isValid() || index.model() != this) {
         return QModelIndex();
     }
-    const VexoPageWidgetModelPrivate *const d = d_func();
-    VexoPageNode *const parentNode = static_cast<VexoPageNode *>(index.internalPointer())->parent;
-    if (!parentNode || parentNode == &d->root) {
-        return QModelIndex();
-    }
-    return createIndex(parentNode->row(), 0, parentNode);
+    return d_func()->indexOf(static_cast<const VexoPageNode *>(index.internalPointer())->parent);
 }
 
 int VexoPageWidgetModel::rowCount(const QModelIndex &parent) const
 {
     const VexoPageWidgetModelPrivate *const d = d_func();
+    if (parent.isValid() && (parent.model() != this || parent.column() != 0)) {
+        return 0;
+    }
     const VexoPageNode *const node = parent.isValid() ? static_cast<const VexoPageNode *>(parent.internalPointer()) : &d->root;
     return int(node->children.size());
 }
@@ -323,4 +388,21 @@ Qt::ItemFlags VexoPageWidgetModel::flags(const QModelIndex &index) const
         result |= Qt::ItemIsEnabled;
     }
     return result;
+}
+
+// Connected by name to every page the model holds: the page's data changed.
+void VexoPageWidgetModel::_k_itemChanged()
+{
+    const QModelIndex changed = index(qobject_cast<VexoPageWidgetItem *>(sender()));
+    if (changed.isValid()) {
+        Q_EMIT dataChanged(changed, changed);
+    }
+}
+
+// Connected by name to every page the model holds: the page was checked or unchecked.
+void VexoPageWidgetModel::_k_itemToggled(bool checked)
+{
+    if (auto *const page = qobject_cast<VexoPageWidgetItem *>(sender())) {
+        Q_EMIT toggled(page, checked);
+    }
 }

@@ -39,11 +39,13 @@ public:
 Q_SIGNALS:
     void toggled(VexoPageWidgetItem *page, bool checked);
 
+private Q_SLOTS:
+    void _k_itemChanged();
+    void _k_itemToggled(bool checked);
+
 private:
     Q_DISABLE_COPY(VexoPageWidgetModel)
-    friend class VexoPageWidgetModelPrivate;
-    VexoPageWidgetModelPrivate *d_func();
-    const VexoPageWidgetModelPrivate *d_func() const;
+    VEXO_DECLARE_PRIVATE(VexoPageWidgetModel)
 };
 
 #endif
