@@ -3,6 +3,7 @@
 #include "vexodatepicker_p.h"
 #include "vexodatesclock_p.h"
 
+#include <VexoDateComboBox>
 #include <VexoDatePicker>
 #include <VexoDateTable>
 
@@ -132,6 +133,11 @@ void VexoDatePickerTest::controlsShowTheDate()
 
     picker.setDate(QDate(33, 1, 4));
     QCOMPARE(child<QToolButton>(&picker, "yearButton")->text(), QStringLiteral("0033"));
+
+    // The year is a number like the days: in the locale's digits.
+    picker.setLocale(QLocale(QStringLiteral("ar_EG")));
+    picker.setDate(QDate(1999, 3, 7));
+    QCOMPARE(child<QToolButton>(&picker, "yearButton")->text(), QStringLiteral("\u0661\u0669\u0669\u0669"));
 }
 
 void VexoDatePickerTest::navigationButtonsStep_data()
@@ -340,10 +346,12 @@ void VexoDatePickerTest::typedDates_data()
 
     QTest::newRow("de_DE two-digit year") << "de_DE" << "01.02.03" << QDate(1903, 2, 1);
     QTest::newRow("de_DE four-digit year") << "de_DE" << "01.02.2003" << QDate(2003, 2, 1);
+    QTest::newRow("de_DE one-digit day and month") << "de_DE" << "1.2.03" << QDate(1903, 2, 1);
     QTest::newRow("de_DE long") << "de_DE" << "Samstag, 1. Februar 2003" << QDate(2003, 2, 1);
     QTest::newRow("en_US two-digit year") << "en_US" << "2/1/03" << QDate(1903, 2, 1);
     QTest::newRow("en_US ISO") << "en_US" << "2003-02-01" << QDate(2003, 2, 1);
     QTest::newRow("ar_EG ISO") << "ar_EG" << "2003-02-01" << QDate(2003, 2, 1);
+    QTest::newRow("en_US long") << "en_US" << "Saturday, February 1, 2003" << QDate(2003, 2, 1);
     QTest::newRow("unreadable") << "en_US" << "soon" << QDate();
 }
 
@@ -365,6 +373,12 @@ void VexoDatePickerTest::typedDates()
     auto *lineEdit = child<QLineEdit>(&picker, "lineEdit");
     lineEdit->setText(text);
     QTest::keyClick(lineEdit, Qt::Key_Return);
+
+    // The date box reads typed text the same way.
+    VexoDateComboBox box;
+    box.setLocale(QLocale(localeName));
+    box.lineEdit()->setText(text);
+    QCOMPARE(box.date(), expected);
     if (expected.isValid()) {
         const QString iso = expected.toString(Qt::ISODate);
         QCOMPARE(order, QStringList({QStringLiteral("entered ") + iso, QStringLiteral("changed ") + iso}));

@@ -5,6 +5,7 @@
 #include "vexodatesclock_p.h"
 #include "vexodatestep_p.h"
 #include "vexodatetable.h"
+#include "vexolifetime_p.h"
 #include "vexopopupframe.h"
 #include "vexowidgets_debug.h"
 
@@ -43,45 +44,33 @@ QIcon themeIcon(const QWidget *widget, const QString &name)
     return widget->style()->standardIcon(fallbacks.value(name), nullptr, widget);
 }
 
-QString yearText(const QDate &date)
+// In the locale's own digits, as every other number the picker shows.
+QString yearText(const QLocale &locale, const QDate &date)
 {
-    return date.toString(QStringLiteral("yyyy")).rightJustified(4, QLatin1Char('0'));
+    return locale.toString(date, QStringLiteral("yyyy"));
 }
 }
 
-DatePickerValidator::DatePickerValidator(VexoDatePicker *picker)
+VexoDatePickerValidator::VexoDatePickerValidator(VexoDatePicker *picker)
     : QValidator(picker)
     , m_picker(picker)
 {
 }
 
-QValidator::State DatePickerValidator::validate(QString &text, int &pos) const
+QValidator::State VexoDatePickerValidator::validate(QString &text, int &pos) const
 {
     Q_UNUSED(pos)
     // Never Invalid: the user may type anything, and only a readable date is final.
     return date(text).isValid() ? Acceptable : Intermediate;
 }
 
-// Two-digit years read as 1900 to 1999 (toDate's own base year); the full-year and ISO forms come
-// last so that a locale's own pattern wins where both match.
-QDate DatePickerValidator::date(const QString &text) const
+QDate VexoDatePickerValidator::date(const QString &text) const
 {
-    const QLocale locale = m_picker->locale();
-    const QString formats[] = {
-        locale.dateFormat(QLocale::LongFormat),
-        locale.dateFormat(QLocale::ShortFormat),
-        locale.dateFormat(QLocale::NarrowFormat),
-        VexoDateFormat::fullYearFormat(locale, QLocale::ShortFormat),
-        QStringLiteral("yyyy-MM-dd"),
-    };
-    for (const QString &format : formats) {
-        const QDate result = locale.toDate(text, format);
-        if (result.isValid()) {
-            return result;
-        }
+    const QDate result = VexoDateFormat::readDate(m_picker->locale(), text, QLocale::ShortFormat);
+    if (!result.isValid()) {
+        qCDebug(VEXOWIDGETS_LOG) << "Could not parse text as date:" << text;
     }
-    qCDebug(VEXOWIDGETS_LOG) << "Could not parse text as date:" << text;
-    return QDate();
+    return result;
 }
 
 VexoDatePickerPrivateYearSelector::VexoDatePickerPrivateYearSelector(const QDate &currentDate, QWidget *parent)
@@ -102,13 +91,18 @@ int VexoDatePickerPrivateYearSelector::year() const
 
 void VexoDatePickerPrivateYearSelector::setYear(const QDate &date)
 {
-    setText(yearText(date));
+    m_validator->setLocale(locale());
+    setText(yearText(locale(), date));
 }
 
 void VexoDatePickerPrivateYearSelector::yearEnteredSlot()
 {
+    // The year is shown in the locale's digits; plain digits typed over them are read as well.
     bool ok = false;
-    const int year = text().toInt(&ok, 10);
+    int year = locale().toInt(text(), &ok);
+    if (!ok) {
+        year = text().toInt(&ok, 10);
+    }
     // A year without the opening day (29 February in a common year) keeps the entry open.
     if (!ok || !QDate(year, m_openedWith.month(), m_openedWith.day()).isValid()) {
         VexoDatesClock::beep();
@@ -144,7 +138,7 @@ public:
     QToolButton *monthButton = nullptr;
     QToolButton *yearButton = nullptr;
     QLineEdit *lineEdit = nullptr;
-    DatePickerValidator *validator = nullptr;
+    VexoDatePickerValidator *validator = nullptr;
     VexoDateTable *table = nullptr;
     int fontSize = 0;
 };
@@ -175,7 +169,7 @@ void VexoDatePickerPrivate::showDate(const QDate &date)
     fillWeeks(date);
     const QDate firstOfYear(date.year(), 1, 1);
     weekBox->setCurrentIndex((date.dayOfYear() + firstOfYear.dayOfWeek() - 2) / 7);
-    yearButton->setText(yearText(date));
+    yearButton->setText(yearText(locale, date));
 }
 
 void VexoDatePickerPrivate::fillWeeks(const QDate &date)
@@ -252,7 +246,7 @@ VexoDatePicker::VexoDatePicker(const QDate &date, QWidget *parent)
 
     d->lineEdit = new QLineEdit(this);
     d->lineEdit->setObjectName(QStringLiteral("lineEdit"));
-    d->validator = new DatePickerValidator(this);
+    d->validator = new VexoDatePickerValidator(this);
     d->table = new VexoDateTable(this);
     d->table->setObjectName(QStringLiteral("dateTable"));
     setFocusProxy(d->table);
@@ -313,7 +307,10 @@ VexoDatePicker::VexoDatePicker(const QDate &date, QWidget *parent)
     dateChangedSlot(d->table->date());
 }
 
-VexoDatePicker::~VexoDatePicker() = default;
+VexoDatePicker::~VexoDatePicker()
+{
+    VexoPrivate::deleteChildren(this);
+}
 
 QSize VexoDatePicker::sizeHint() const
 {
@@ -537,6 +534,9 @@ void VexoDatePicker::selectYearClicked()
     const QDate date = d->table->date();
     auto *popup = new VexoPopupFrame(this);
     popup->setObjectName(QStringLiteral("yearPopup"));
+    // A pop-up window takes the application's locale; the year is read and shown in the picker's.
+    popup->setLocale(locale());
+    popup->setLayoutDirection(layoutDirection());
     auto *selector = new VexoDatePickerPrivateYearSelector(date, popup);
     selector->setObjectName(QStringLiteral("yearSelector"));
     selector->resize(selector->sizeHint());

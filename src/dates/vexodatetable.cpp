@@ -2,6 +2,7 @@
 
 #include "vexodatesclock_p.h"
 #include "vexodatestep_p.h"
+#include "vexolifetime_p.h"
 
 #include <QAction>
 #include <QFontDatabase>
@@ -200,7 +201,10 @@ VexoDateTable::VexoDateTable(QWidget *parent)
     setDate(VexoDatesClock::currentDate());
 }
 
-VexoDateTable::~VexoDateTable() = default;
+VexoDateTable::~VexoDateTable()
+{
+    VexoPrivate::deleteChildren(this);
+}
 
 const QDate &VexoDateTable::date() const
 {

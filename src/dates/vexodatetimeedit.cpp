@@ -3,15 +3,15 @@
 #include "vexodatecombobox.h"
 #include "vexodatesclock_p.h"
 #include "vexodatescombo_p.h"
-#include "vexomessagebox.h"
+#include "vexolifetime_p.h"
 #include "vexotimecombobox.h"
 #include "vexotimecombobox_p.h"
+#include "vexowidgets_debug.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QScopedValueRollback>
 
 #include <optional>
 
@@ -39,7 +39,6 @@ public:
         , calendarLocales{owner->locale()}
     {
     }
-    virtual ~VexoDateTimeEditPrivate() = default;
 
     void buildLayout();
     void setUpWidget();
@@ -52,6 +51,7 @@ public:
     void warnIfInvalid();
     void calendarActivated(int index);
     void timeZoneActivated(int index);
+    void connectChildren();
 
     VexoDateTimeEdit *const q;
     VexoDateTimeEdit::Options options = VexoDateTimeEdit::ShowDate | VexoDateTimeEdit::EditDate
@@ -69,7 +69,8 @@ public:
     // The zone combo box is filled only when it is shown, and then only when the list has changed.
     bool timeZoneComboStale = true;
     bool warning = false;
-    QMetaObject::Connection focusWatch;
+    // The calendar last reported, so that a locale change reports a new calendar only once.
+    QLocale calendarLocale;
 
     QHBoxLayout *layout = nullptr;
     QComboBox *calendarCombo = nullptr;
@@ -108,8 +109,7 @@ void VexoDateTimeEditPrivate::buildLayout()
 
 void VexoDateTimeEditPrivate::setUpWidget()
 {
-    {
-        const QSignalBlocker blocker(dateCombo);
+    VexoDatesCombo::quietly(dateCombo, [this] {
         dateCombo->setVisible(options & VexoDateTimeEdit::ShowDate);
         VexoDateComboBox::Options dateOptions;
         dateOptions.setFlag(VexoDateComboBox::EditDate, options & VexoDateTimeEdit::EditDate);
@@ -117,16 +117,15 @@ void VexoDateTimeEditPrivate::setUpWidget()
         dateOptions.setFlag(VexoDateComboBox::DatePicker, options & VexoDateTimeEdit::DatePicker);
         dateOptions.setFlag(VexoDateComboBox::DateKeywords, options & VexoDateTimeEdit::DateKeywords);
         dateCombo->setOptions(dateOptions);
-    }
-    {
-        const QSignalBlocker blocker(timeCombo);
+    });
+    VexoDatesCombo::quietly(timeCombo, [this] {
         timeCombo->setVisible(options & VexoDateTimeEdit::ShowTime);
         VexoTimeComboBox::Options timeOptions;
         timeOptions.setFlag(VexoTimeComboBox::EditTime, options & VexoDateTimeEdit::EditTime);
         timeOptions.setFlag(VexoTimeComboBox::SelectTime, options & VexoDateTimeEdit::SelectTime);
         timeOptions.setFlag(VexoTimeComboBox::ForceTime, options & VexoDateTimeEdit::ForceTime);
         timeCombo->setOptions(timeOptions);
-    }
+    });
     fillCalendarCombo();
     calendarCombo->setVisible(options & VexoDateTimeEdit::ShowCalendar);
     calendarCombo->setEnabled(options & VexoDateTimeEdit::SelectCalendar);
@@ -192,11 +191,10 @@ void VexoDateTimeEditPrivate::fillTimeZoneCombo()
 // The time box may snap the time to its list; the editor keeps what the box shows.
 QTime VexoDateTimeEditPrivate::showTime(const QTime &time)
 {
-    {
-        const QSignalBlocker blocker(timeCombo);
+    VexoDatesCombo::quietly(timeCombo, [this, &time] {
         timeCombo->setTime(time);
-    }
-    const QTime shown = VexoTimeComboBoxPrivate::storedTime(timeCombo);
+    });
+    const QTime shown = vexoCommittedTime(timeCombo);
     return shown.isValid() ? shown : time;
 }
 
@@ -222,7 +220,7 @@ bool VexoDateTimeEditPrivate::holdsFocus(const QWidget *widget) const
 
 void VexoDateTimeEditPrivate::warnIfInvalid()
 {
-    if (warning || !(options & VexoDateTimeEdit::WarnOnInvalid) || inRange(dateTime)) {
+    if (!(options & VexoDateTimeEdit::WarnOnInvalid) || inRange(dateTime)) {
         return;
     }
     const QLocale locale = q->locale();
@@ -230,23 +228,24 @@ void VexoDateTimeEditPrivate::warnIfInvalid()
     if (!dateTime.isValid()) {
         text = QCoreApplication::translate("VexoDateTimeEdit", "The entered date and time is invalid.", "@info");
     } else if (minimumDateTime.isValid() && dateTime < minimumDateTime) {
-        text = minimumWarning.isEmpty()
-            ? QCoreApplication::translate("VexoDateTimeEdit",
-                                          "The entered date and time is before the minimum allowed date and time.",
-                                          "@info")
-            : QString(minimumWarning)
-                  .replace(QLatin1String("%1"), locale.toString(minimumDateTime, QLocale::LongFormat));
+        text = VexoDatesCombo::boundWarning(
+            minimumWarning,
+            QCoreApplication::translate("VexoDateTimeEdit",
+                                        "The entered date and time is before the minimum allowed date and time.",
+                                        "@info"),
+            locale.toString(minimumDateTime, QLocale::LongFormat));
     } else {
-        text = maximumWarning.isEmpty()
-            ? QCoreApplication::translate("VexoDateTimeEdit",
-                                          "The entered date and time is after the maximum allowed date and time.",
-                                          "@info")
-            : QString(maximumWarning)
-                  .replace(QLatin1String("%1"), locale.toString(maximumDateTime, QLocale::LongFormat));
+        text = VexoDatesCombo::boundWarning(
+            maximumWarning,
+            QCoreApplication::translate("VexoDateTimeEdit",
+                                        "The entered date and time is after the maximum allowed date and time.",
+                                        "@info"),
+            locale.toString(maximumDateTime, QLocale::LongFormat));
     }
-    // The message box takes the focus away from the editor as well; that must not warn again.
-    const QScopedValueRollback<bool> guard(warning, true);
-    VexoMessageBox::error(q, text, QString(), VexoMessageBox::SendNotification);
+    // The editor warns each time the focus leaves it; the flag only keeps the focus that the message
+    // box takes and gives back from warning again while it is up.
+    VexoDatesCombo::warnOnce(q, warning, text);
+    warning = false;
 }
 
 void VexoDateTimeEditPrivate::calendarActivated(int index)
@@ -262,6 +261,47 @@ void VexoDateTimeEditPrivate::timeZoneActivated(int index)
     q->setTimeZone(id.isEmpty() ? QTimeZone() : QTimeZone(id));
     Q_EMIT q->dateTimeEntered(dateTime);
     Q_EMIT q->timeZoneEntered(dateTime.timeZone());
+}
+
+void VexoDateTimeEditPrivate::connectChildren()
+{
+    QObject::connect(dateCombo, &VexoDateComboBox::dateChanged, q, &VexoDateTimeEdit::setDate);
+    QObject::connect(timeCombo, &VexoTimeComboBox::timeChanged, q, &VexoDateTimeEdit::setTime);
+    // The boxes report a choice after the change it made, so the editor's date-time is the new one.
+    QObject::connect(dateCombo, &VexoDateComboBox::dateEntered, q, [this](const QDate &date) {
+        Q_EMIT q->dateEntered(date);
+        Q_EMIT q->dateTimeEntered(dateTime);
+    });
+    QObject::connect(timeCombo, &VexoTimeComboBox::timeEntered, q, [this](const QTime &time) {
+        Q_EMIT q->timeEntered(time);
+        Q_EMIT q->dateTimeEntered(dateTime);
+    });
+    // An edit is text being typed, not yet the editor's value: the date-time it reports is the held
+    // one with the typed part in its place.
+    QObject::connect(dateCombo, &VexoDateComboBox::dateEdited, q, [this](const QDate &date) {
+        QDateTime edited = dateTime;
+        edited.setDate(date);
+        Q_EMIT q->dateEdited(date);
+        Q_EMIT q->dateTimeEdited(edited);
+    });
+    QObject::connect(timeCombo, &VexoTimeComboBox::timeEdited, q, [this](const QTime &time) {
+        QDateTime edited = dateTime;
+        edited.setTime(time);
+        Q_EMIT q->timeEdited(time);
+        Q_EMIT q->dateTimeEdited(edited);
+    });
+    QObject::connect(calendarCombo, &QComboBox::activated, q, [this](int index) {
+        calendarActivated(index);
+    });
+    QObject::connect(timeZoneCombo, &QComboBox::activated, q, [this](int index) {
+        timeZoneActivated(index);
+    });
+    // The children hold the focus, so the editor itself never sees it leave; the application does.
+    QObject::connect(qApp, &QApplication::focusChanged, q, [this](QWidget *old, QWidget *now) {
+        if (now && holdsFocus(old) && !holdsFocus(now)) {
+            warnIfInvalid();
+        }
+    });
 }
 
 /*!
@@ -282,27 +322,13 @@ VexoDateTimeEdit::VexoDateTimeEdit(QWidget *parent)
     d->timeZoneCombo->installEventFilter(this);
     d->setUpWidget();
     assignDateTime(d->dateTime);
-
-    connect(d->dateCombo, &VexoDateComboBox::dateChanged, this, &VexoDateTimeEdit::setDate);
-    connect(d->timeCombo, &VexoTimeComboBox::timeChanged, this, &VexoDateTimeEdit::setTime);
-    connect(d->calendarCombo, &QComboBox::activated, this, [this](int index) {
-        d->calendarActivated(index);
-    });
-    connect(d->timeZoneCombo, &QComboBox::activated, this, [this](int index) {
-        d->timeZoneActivated(index);
-    });
-    // The children hold the focus, so the editor itself never sees it leave; the application does.
-    d->focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        if (now && d->holdsFocus(old) && !d->holdsFocus(now)) {
-            d->warnIfInvalid();
-        }
-    });
+    d->calendarLocale = locale();
+    d->connectChildren();
 }
 
-// The children still move the focus while they are being deleted, after the private record is gone.
 VexoDateTimeEdit::~VexoDateTimeEdit()
 {
-    disconnect(d->focusWatch);
+    VexoPrivate::deleteChildren(this);
 }
 
 QDateTime VexoDateTimeEdit::dateTime() const
@@ -435,9 +461,22 @@ void VexoDateTimeEdit::setDateTime(const QDateTime &dateTime)
     Q_EMIT timeChanged(d->dateTime.time());
 }
 
+/*!
+    Sets the date and keeps the time and zone. A valid date that no QDateTime can hold (the first and
+    last days of QDate's range) is refused with a warning: the editor keeps its date and shows it again.
+*/
 void VexoDateTimeEdit::setDate(const QDate &date)
 {
     if (date == d->dateTime.date()) {
+        return;
+    }
+    QDateTime candidate = d->dateTime;
+    candidate.setDate(date);
+    if (date.isValid() && !candidate.isValid()) {
+        qCWarning(VEXOWIDGETS_LOG) << "VexoDateTimeEdit::setDate: no date-time can hold" << date;
+        VexoDatesCombo::quietly(d->dateCombo, [this] {
+            d->dateCombo->setDate(d->dateTime.date());
+        });
         return;
     }
     assignDate(date);
@@ -586,24 +625,28 @@ void VexoDateTimeEdit::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LocaleChange) {
         d->selectCalendar();
+        if (locale() != d->calendarLocale) {
+            d->calendarLocale = locale();
+            Q_EMIT calendarChanged(d->calendarLocale);
+        }
     }
 }
 
 void VexoDateTimeEdit::assignDateTime(const QDateTime &dateTime)
 {
     d->dateTime = dateTime;
-    {
-        const QSignalBlocker blocker(d->dateCombo);
+    VexoDatesCombo::quietly(d->dateCombo, [this, &dateTime] {
         d->dateCombo->setDate(dateTime.date());
-    }
+    });
     d->dateTime.setTime(d->showTime(dateTime.time()));
 }
 
 void VexoDateTimeEdit::assignDate(const QDate &date)
 {
     d->dateTime.setDate(date);
-    const QSignalBlocker blocker(d->dateCombo);
-    d->dateCombo->setDate(date);
+    VexoDatesCombo::quietly(d->dateCombo, [this, &date] {
+        d->dateCombo->setDate(date);
+    });
 }
 
 void VexoDateTimeEdit::assignTime(const QTime &time)

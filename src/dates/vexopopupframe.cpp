@@ -1,5 +1,7 @@
 #include "vexopopupframe.h"
 
+#include "vexolifetime_p.h"
+
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -54,7 +56,10 @@ VexoPopupFrame::VexoPopupFrame(QWidget *parent)
     setMidLineWidth(2);
 }
 
-VexoPopupFrame::~VexoPopupFrame() = default;
+VexoPopupFrame::~VexoPopupFrame()
+{
+    VexoPrivate::deleteChildren(this);
+}
 
 /*!
     Shows widget inside the frame, which takes its size plus the border. The frame does not take

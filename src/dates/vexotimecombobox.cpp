@@ -2,7 +2,7 @@
 #include "vexotimecombobox_p.h"
 
 #include "vexodatescombo_p.h"
-#include "vexomessagebox.h"
+#include "vexolifetime_p.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -10,6 +10,11 @@
 #include <QStandardItemModel>
 
 #include <algorithm>
+
+QTime vexoCommittedTime(const VexoTimeComboBox *box)
+{
+    return box->d->time;
+}
 
 QString VexoTimeComboBoxPrivate::formatTime(const QTime &time) const
 {
@@ -221,25 +226,22 @@ void VexoTimeComboBoxPrivate::enterTime(const QTime &time)
 void VexoTimeComboBoxPrivate::warnIfInvalid()
 {
     const QTime shown = readText();
-    if (warningShown || !(options & VexoTimeComboBox::WarnOnInvalid) || inRange(shown)) {
+    if (!(options & VexoTimeComboBox::WarnOnInvalid) || inRange(shown)) {
         return;
     }
     QString text;
     if (!shown.isValid()) {
         text = QCoreApplication::translate("VexoTimeComboBox", "The time you entered is invalid", "@info");
     } else if (shown < minimumTime) {
-        text = minimumWarning.isEmpty()
-            ? QCoreApplication::translate("VexoTimeComboBox", "Time cannot be earlier than %1", "@info")
-                  .arg(formatTime(minimumTime))
-            : QString(minimumWarning).replace(QLatin1String("%1"), formatTime(minimumTime));
+        text = VexoDatesCombo::boundWarning(
+            minimumWarning, QCoreApplication::translate("VexoTimeComboBox", "Time cannot be earlier than %1", "@info"),
+            formatTime(minimumTime));
     } else {
-        text = maximumWarning.isEmpty()
-            ? QCoreApplication::translate("VexoTimeComboBox", "Time cannot be later than %1", "@info")
-                  .arg(formatTime(maximumTime))
-            : QString(maximumWarning).replace(QLatin1String("%1"), formatTime(maximumTime));
+        text = VexoDatesCombo::boundWarning(
+            maximumWarning, QCoreApplication::translate("VexoTimeComboBox", "Time cannot be later than %1", "@info"),
+            formatTime(maximumTime));
     }
-    warningShown = true;
-    VexoMessageBox::error(q, text, QString(), VexoMessageBox::SendNotification);
+    VexoDatesCombo::warnOnce(q, warningShown, text);
 }
 
 void VexoTimeComboBoxPrivate::editText(const QString &text)
@@ -274,7 +276,10 @@ VexoTimeComboBox::VexoTimeComboBox(QWidget *parent)
     });
 }
 
-VexoTimeComboBox::~VexoTimeComboBox() = default;
+VexoTimeComboBox::~VexoTimeComboBox()
+{
+    VexoPrivate::deleteChildren(this);
+}
 
 // The typed time while the field is being edited, else the stored one; invalid while incomplete.
 QTime VexoTimeComboBox::time() const
@@ -519,11 +524,9 @@ void VexoTimeComboBox::focusInEvent(QFocusEvent *event)
     QComboBox::focusInEvent(event);
 }
 
-// The box's own list, a message box or another window takes the focus only for a while; the field is
-// left, and the typed time committed and checked, when the focus moves on within the window.
 void VexoTimeComboBox::focusOutEvent(QFocusEvent *event)
 {
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
+    if (VexoDatesCombo::leavesField(event->reason())) {
         // Text that does not read as a time stays in the field for the user to mend.
         const QTime typed = d->readText();
         if (d->edited && typed.isValid()) {

@@ -85,7 +85,7 @@ protected:
 
 private:
     Q_DISABLE_COPY(VexoTimeComboBox)
-    friend class VexoTimeComboBoxPrivate;
+    friend QTime vexoCommittedTime(const VexoTimeComboBox *box);
     std::unique_ptr<VexoTimeComboBoxPrivate> const d;
 };
 

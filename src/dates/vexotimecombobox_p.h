@@ -5,19 +5,16 @@
 
 #include <QString>
 
+// The committed time of box, without the text being typed over it: the date-time editor keeps what
+// its time box shows, which may be a list entry that the box snapped a time to.
+QTime vexoCommittedTime(const VexoTimeComboBox *box);
+
 class VexoTimeComboBoxPrivate
 {
 public:
     explicit VexoTimeComboBoxPrivate(VexoTimeComboBox *owner)
         : q(owner)
     {
-    }
-    virtual ~VexoTimeComboBoxPrivate() = default;
-
-    // The committed time, without the text being typed over it.
-    static QTime storedTime(const VexoTimeComboBox *box)
-    {
-        return box->d->time;
     }
 
     static inline const QTime startOfDay{0, 0, 0, 0};
