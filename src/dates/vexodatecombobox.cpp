@@ -227,6 +227,8 @@ void VexoDateComboBoxPrivate::returnPressed()
     if (!edited) {
         return;
     }
+    // The held date already follows the typing, so setDate() sees no change: the commit that Return
+    // stands for is reported here, and the focus-out reports it once more, as applications expect.
     enterDate(readText());
     Q_EMIT q->dateChanged(readText());
 }
@@ -390,6 +392,7 @@ void VexoDateComboBox::setDateMap(QMap<QDate, QString> dateMap)
     }
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 bool VexoDateComboBox::eventFilter(QObject *object, QEvent *event)
 {
     return QComboBox::eventFilter(object, event);
@@ -429,11 +432,13 @@ void VexoDateComboBox::showPopup()
     }
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoDateComboBox::hidePopup()
 {
     QComboBox::hidePopup();
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoDateComboBox::mousePressEvent(QMouseEvent *event)
 {
     QComboBox::mousePressEvent(event);
@@ -474,6 +479,7 @@ void VexoDateComboBox::keyPressEvent(QKeyEvent *event)
     d->stepTo(date);
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoDateComboBox::focusInEvent(QFocusEvent *event)
 {
     QComboBox::focusInEvent(event);
@@ -491,6 +497,7 @@ void VexoDateComboBox::focusOutEvent(QFocusEvent *event)
     QComboBox::focusOutEvent(event);
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoDateComboBox::resizeEvent(QResizeEvent *event)
 {
     QComboBox::resizeEvent(event);

@@ -312,6 +312,7 @@ VexoDatePicker::~VexoDatePicker()
     VexoPrivate::deleteChildren(this);
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 QSize VexoDatePicker::sizeHint() const
 {
     return QWidget::sizeHint();
@@ -435,6 +436,7 @@ bool VexoDatePicker::eventFilter(QObject *watched, QEvent *event)
     return QFrame::eventFilter(watched, event);
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoDatePicker::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

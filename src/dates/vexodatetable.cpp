@@ -417,11 +417,13 @@ void VexoDateTable::keyPressEvent(QKeyEvent *event)
     }
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoDateTable::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoDateTable::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);

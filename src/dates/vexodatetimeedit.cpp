@@ -599,21 +599,25 @@ void VexoDateTimeEdit::setTimeZones(const QList<QTimeZone> &zones)
     d->timeZoneComboStale = true;
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 bool VexoDateTimeEdit::eventFilter(QObject *object, QEvent *event)
 {
     return QWidget::eventFilter(object, event);
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoDateTimeEdit::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoDateTimeEdit::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoDateTimeEdit::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

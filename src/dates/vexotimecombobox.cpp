@@ -460,6 +460,7 @@ void VexoTimeComboBox::setTimeList(QList<QTime> timeList, const QString &minWarn
     d->updateWidget();
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 bool VexoTimeComboBox::eventFilter(QObject *object, QEvent *event)
 {
     return QComboBox::eventFilter(object, event);
@@ -472,6 +473,7 @@ void VexoTimeComboBox::showPopup()
     }
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoTimeComboBox::hidePopup()
 {
     QComboBox::hidePopup();
@@ -483,11 +485,13 @@ QSize VexoTimeComboBox::minimumSizeHint() const
     return VexoDatesCombo::minimumSizeHint(this);
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoTimeComboBox::mousePressEvent(QMouseEvent *event)
 {
     QComboBox::mousePressEvent(event);
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoTimeComboBox::wheelEvent(QWheelEvent *event)
 {
     QComboBox::wheelEvent(event);
@@ -519,6 +523,7 @@ void VexoTimeComboBox::keyPressEvent(QKeyEvent *event)
     }
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoTimeComboBox::focusInEvent(QFocusEvent *event)
 {
     QComboBox::focusInEvent(event);
@@ -537,6 +542,7 @@ void VexoTimeComboBox::focusOutEvent(QFocusEvent *event)
     QComboBox::focusOutEvent(event);
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoTimeComboBox::resizeEvent(QResizeEvent *event)
 {
     QComboBox::resizeEvent(event);
