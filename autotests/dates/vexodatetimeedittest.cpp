@@ -76,6 +76,7 @@ private Q_SLOTS:
     void dateNoDateTimeCanHoldIsRefused_data();
     void dateNoDateTimeCanHoldIsRefused();
     void deletingWhileAChildHasFocusIsSafe();
+    void zoneBoxFitsItsWidestName();
 };
 
 void VexoDateTimeEditTest::initTestCase()
@@ -463,6 +464,23 @@ void VexoDateTimeEditTest::deletingWhileAChildHasFocusIsSafe()
     QVERIFY(ErrorCapture::messages().isEmpty());
     outside->setFocus();
     QVERIFY(outside->hasFocus());
+}
+
+// The zone box finds its width without measuring every name; none may be cut.
+void VexoDateTimeEditTest::zoneBoxFitsItsWidestName()
+{
+    VexoDateTimeEdit edit;
+    edit.setOptions(edit.options() | VexoDateTimeEdit::ShowTimeZone);
+    auto *combo = edit.findChild<QComboBox *>(QStringLiteral("m_timeZoneCombo"));
+    QComboBox reference;
+    reference.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (int i = 0; i < combo->count(); ++i) {
+        reference.addItem(combo->itemText(i));
+    }
+    QVERIFY(combo->count() > 2);
+    QVERIFY(combo->sizeHint().width() >= reference.sizeHint().width());
+    QVERIFY(combo->sizeHint().width() <= reference.sizeHint().width() + combo->fontMetrics().averageCharWidth());
+    QCOMPARE(combo->sizeHint().height(), reference.sizeHint().height());
 }
 
 VEXO_TEST_MAIN(VexoDateTimeEditTest)

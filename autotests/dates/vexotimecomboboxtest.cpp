@@ -362,35 +362,44 @@ void VexoTimeComboBoxTest::localeChangeRewritesFromStoredTime()
 
 void VexoTimeComboBoxTest::widestEntryDecidesTheWidth_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QLocale::FormatType>("format");
     QTest::addColumn<QList<QTime>>("list");
 
-    QTest::newRow("generated list") << QLocale::ShortFormat << QList<QTime>();
-    QTest::newRow("seconds shown") << QLocale::LongFormat << QList<QTime>();
-    QTest::newRow("application list") << QLocale::ShortFormat << QList<QTime>{QTime(9, 0), QTime(23, 45)};
+    QTest::newRow("generated list") << "en_US" << QLocale::ShortFormat << QList<QTime>();
+    QTest::newRow("seconds shown") << "en_US" << QLocale::LongFormat << QList<QTime>();
+    QTest::newRow("application list") << "en_US" << QLocale::ShortFormat << QList<QTime>{QTime(9, 0), QTime(23, 45)};
+    QTest::newRow("24 hours") << "de_DE" << QLocale::ShortFormat << QList<QTime>();
+    QTest::newRow("locale's own digits") << "ar_EG" << QLocale::ShortFormat << QList<QTime>();
 }
 
-// Both sizes must match what a plain editable combo box measures over the same entries, and keep
-// matching after the entries change.
+// The box finds its width without measuring every entry; no entry may be cut, and the box may be
+// wider than a plain editable combo box over the same entries by no more than one digit.
 void VexoTimeComboBoxTest::widestEntryDecidesTheWidth()
 {
+    QFETCH(QString, locale);
     QFETCH(QLocale::FormatType, format);
     QFETCH(QList<QTime>, list);
 
     VexoTimeComboBox box;
+    box.setLocale(QLocale(locale));
     QCOMPARE(box.minimumSizeHint(), box.sizeHint());
     box.setDisplayFormat(format);
     if (!list.isEmpty()) {
         box.setTimeList(list);
     }
     QComboBox reference;
+    reference.setLocale(box.locale());
     reference.setEditable(true);
     reference.setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (int i = 0; i < box.count(); ++i) {
         reference.addItem(box.itemText(i));
     }
-    QCOMPARE(box.sizeHint(), reference.sizeHint());
-    QCOMPARE(box.minimumSizeHint(), reference.sizeHint());
+    const QSize measured = reference.sizeHint();
+    QVERIFY2(box.sizeHint().width() >= measured.width(), qPrintable(QString::number(box.sizeHint().width())));
+    QVERIFY(box.sizeHint().width() <= measured.width() + box.fontMetrics().horizontalAdvance(QLatin1Char('0')));
+    QCOMPARE(box.sizeHint().height(), measured.height());
+    QCOMPARE(box.minimumSizeHint(), box.sizeHint());
 }
 
 void VexoTimeComboBoxTest::dropDownListOpensWithEveryEntry()

@@ -8,26 +8,177 @@
 #include "vexotimecombobox_p.h"
 #include "vexowidgets_debug.h"
 
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QtMath>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
 
 #include <optional>
 
 namespace
 {
-// A plain QComboBox, without a meta-object of its own, that measures its several hundred zones once
-// for both of its size hints.
+// Qt gathers, sorts and de-duplicates the system's identifiers at every call; they do not change while
+// the application runs.
+const QList<QByteArray> &systemTimeZoneIds()
+{
+    static const QList<QByteArray> ids = QTimeZone::availableTimeZoneIds();
+    return ids;
+}
+
+// "UTC", "Floating", then one row per zone identifier. The system has several hundred zones; a row's
+// text is made only when something asks for it, so filling the box costs one list of identifiers.
+class TimeZoneModel : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void setIds(const QList<QByteArray> &ids)
+    {
+        beginResetModel();
+        m_ids = ids;
+        endResetModel();
+    }
+
+    const QList<QByteArray> &ids() const
+    {
+        return m_ids;
+    }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(m_ids.size()) + fixedRows;
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= rowCount()) {
+            return QVariant();
+        }
+        const int row = index.row();
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            return text(row);
+        }
+        if (role == Qt::UserRole) {
+            return row == 0 ? QByteArray("UTC") : row == 1 ? QByteArray() : m_ids.at(row - fixedRows);
+        }
+        return QVariant();
+    }
+
+    QString text(int row) const
+    {
+        if (row == 0) {
+            return QCoreApplication::translate("VexoDateTimeEdit", "UTC", "@item:inlistbox UTC time zone");
+        }
+        if (row == 1) {
+            return QCoreApplication::translate("VexoDateTimeEdit", "Floating", "@item:inlistbox No specific time zone");
+        }
+        return QString::fromUtf8(m_ids.at(row - fixedRows));
+    }
+
+    static constexpr int fixedRows = 2;
+
+private:
+    QList<QByteArray> m_ids;
+};
+
+// A plain QComboBox, without a meta-object of its own, that finds its width without shaping each of
+// several hundred zone names, which would cost more than the rest of the editor: identifiers are plain
+// ASCII, so the sum of their characters' advances estimates each width (kerning only narrows a name),
+// and only the few widest by that estimate are measured for real.
 class TimeZoneComboBox : public QComboBox
 {
 public:
     using QComboBox::QComboBox;
 
+    // Made when the zones are first filled in: replacing a combo box's model costs as much as a small
+    // widget, and most editors never show their zones.
+    TimeZoneModel *zoneModel()
+    {
+        if (!m_model) {
+            m_model = new TimeZoneModel(this);
+            setModel(m_model);
+        }
+        return m_model;
+    }
+
+    void zonesChanged()
+    {
+        m_sizeHint = QSize();
+        updateGeometry();
+    }
+
+    QSize sizeHint() const override
+    {
+        if (!m_model || sizeAdjustPolicy() == QComboBox::AdjustToMinimumContentsLengthWithIcon
+            || minimumContentsLength() > 0) {
+            return QComboBox::sizeHint();
+        }
+        if (!m_sizeHint.isValid()) {
+            m_sizeHint = measure();
+        }
+        return m_sizeHint;
+    }
+
     QSize minimumSizeHint() const override
     {
         return VexoDatesCombo::minimumSizeHint(this);
     }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        QComboBox::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
+            || event->type() == QEvent::LanguageChange) {
+            m_sizeHint = QSize();
+        }
+    }
+
+private:
+    static constexpr int sampleSize = 4;
+
+    QSize measure() const
+    {
+        const QFontMetrics metrics = fontMetrics();
+        int advances[128];
+        for (int c = 0; c < 128; ++c) {
+            advances[c] = metrics.horizontalAdvance(QLatin1Char(char(c)));
+        }
+        const int widestAdvance = *std::max_element(std::begin(advances), std::end(advances));
+        const QList<QByteArray> &ids = m_model->ids();
+        QList<std::pair<int, qsizetype>> estimates;
+        estimates.reserve(ids.size());
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            int estimate = 0;
+            for (const char c : ids.at(i)) {
+                const auto code = static_cast<unsigned char>(c);
+                estimate += code < 128 ? advances[code] : widestAdvance;
+            }
+            estimates.append({estimate, i});
+        }
+        const qsizetype sample = qMin<qsizetype>(sampleSize, estimates.size());
+        std::partial_sort(estimates.begin(), estimates.begin() + sample, estimates.end(), std::greater<>());
+        int width = qMax(metrics.boundingRect(m_model->text(0)).width(), metrics.boundingRect(m_model->text(1)).width());
+        for (qsizetype i = 0; i < sample; ++i) {
+            const QString name = QString::fromUtf8(ids.at(estimates.at(i).second));
+            width = qMax(width, qMax(estimates.at(i).first, metrics.boundingRect(name).width()));
+        }
+        const QSize contents(width, qMax(qCeil(QFontMetricsF(metrics).height()), 14) + 2);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+    }
+
+    TimeZoneModel *m_model = nullptr;
+    mutable QSize m_sizeHint;
 };
 }
 
@@ -76,7 +227,7 @@ public:
     QComboBox *calendarCombo = nullptr;
     VexoDateComboBox *dateCombo = nullptr;
     VexoTimeComboBox *timeCombo = nullptr;
-    QComboBox *timeZoneCombo = nullptr;
+    TimeZoneComboBox *timeZoneCombo = nullptr;
 };
 
 void VexoDateTimeEditPrivate::buildLayout()
@@ -168,24 +319,18 @@ void VexoDateTimeEditPrivate::fillTimeZoneCombo()
     }
     timeZoneComboStale = false;
     const QSignalBlocker blocker(timeZoneCombo);
-    timeZoneCombo->clear();
-    timeZoneCombo->addItem(
-        QCoreApplication::translate("VexoDateTimeEdit", "UTC", "@item:inlistbox UTC time zone"),
-        QByteArray("UTC"));
-    timeZoneCombo->addItem(
-        QCoreApplication::translate("VexoDateTimeEdit", "Floating", "@item:inlistbox No specific time zone"),
-        QByteArray());
     QList<QByteArray> ids;
     if (timeZones) {
+        ids.reserve(timeZones->size());
         for (const QTimeZone &zone : std::as_const(*timeZones)) {
             ids.append(zone.id());
         }
     } else {
-        ids = QTimeZone::availableTimeZoneIds();
+        ids = systemTimeZoneIds();
     }
-    for (const QByteArray &id : std::as_const(ids)) {
-        timeZoneCombo->addItem(QString::fromUtf8(id), id);
-    }
+    timeZoneCombo->zoneModel()->setIds(ids);
+    timeZoneCombo->setCurrentIndex(0);
+    timeZoneCombo->zonesChanged();
 }
 
 // The time box may snap the time to its list; the editor keeps what the box shows.
@@ -431,7 +576,7 @@ QList<QTimeZone> VexoDateTimeEdit::timeZones() const
 {
     if (!d->timeZones) {
         QList<QTimeZone> zones;
-        const QList<QByteArray> ids = QTimeZone::availableTimeZoneIds();
+        const QList<QByteArray> &ids = systemTimeZoneIds();
         zones.reserve(ids.size());
         for (const QByteArray &id : ids) {
             zones.append(QTimeZone(id));

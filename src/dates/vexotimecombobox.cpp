@@ -7,13 +7,72 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <QtMath>
 
 #include <algorithm>
 
 QTime vexoCommittedTime(const VexoTimeComboBox *box)
 {
     return box->d->time;
+}
+
+VexoTimeListModel::VexoTimeListModel(VexoTimeComboBoxPrivate *owner, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_owner(owner)
+{
+}
+
+void VexoTimeListModel::setTimes(const QList<QTime> &times)
+{
+    beginResetModel();
+    m_times = times;
+    m_texts = QStringList(times.size(), QString());
+    endResetModel();
+}
+
+const QList<QTime> &VexoTimeListModel::times() const
+{
+    return m_times;
+}
+
+int VexoTimeListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_times.size());
+}
+
+QVariant VexoTimeListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_times.size()) {
+        return QVariant();
+    }
+    const int row = index.row();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        if (m_texts.at(row).isNull()) {
+            m_texts[row] = m_owner->formatTime(m_times.at(row));
+        }
+        return m_texts.at(row);
+    case Qt::UserRole:
+        return m_times.at(row);
+    default:
+        return QVariant();
+    }
+}
+
+bool VexoTimeListModel::removeRows(int row, int count, const QModelIndex &parent)
+{
+    if (parent.isValid() || row < 0 || count <= 0 || row + count > m_times.size()) {
+        return false;
+    }
+    beginRemoveRows(parent, row, row + count - 1);
+    m_times.remove(row, count);
+    m_texts.remove(row, count);
+    endRemoveRows();
+    return true;
 }
 
 QString VexoTimeComboBoxPrivate::formatTime(const QTime &time) const
@@ -129,26 +188,20 @@ QString VexoTimeComboBoxPrivate::fitToMask(const QString &text) const
 void VexoTimeComboBoxPrivate::setUpWidget()
 {
     const QSignalBlocker blocker(q);
-    q->clear();
     buildInputMask();
     q->lineEdit()->setReadOnly(!(options & VexoTimeComboBox::EditTime));
     q->setMaxVisibleItems(options & VexoTimeComboBox::SelectTime ? 10 : 0);
 
-    // Collected first and inserted at once: the box measures all its items again after each
-    // insertion, which item by item would make a long list quadratic.
     QList<QTime> times;
-    const auto addTime = [&times](const QTime &time) {
-        times.append(time);
-    };
     if (!timeList.isEmpty()) {
         for (const QTime &time : std::as_const(timeList)) {
             if (inRange(time)) {
-                addTime(time);
+                times.append(time);
             }
         }
     } else {
         const int step = timeListInterval * 60;
-        addTime(minimumTime);
+        times.append(minimumTime);
         // Each step must land later on the same day: a step past midnight wraps to a smaller time and
         // ends the list instead of starting it over.
         QTime t(minimumTime.hour(), 0, 0, 0);
@@ -162,53 +215,69 @@ void VexoTimeComboBoxPrivate::setUpWidget()
             t = next;
         }
         while (!wrapped && t.isValid() && t < maximumTime) {
-            addTime(t);
+            times.append(t);
             const QTime next = t.addSecs(step);
             if (next <= t) {
                 break;
             }
             t = next;
         }
-        addTime(maximumTime);
+        times.append(maximumTime);
     }
-    auto *model = qobject_cast<QStandardItemModel *>(q->model());
-    if (!model) {
-        for (const QTime &time : std::as_const(times)) {
-            q->addItem(formatTime(time), time);
-        }
-        return;
-    }
-    QList<QStandardItem *> items;
-    items.reserve(times.size());
-    for (const QTime &time : std::as_const(times)) {
-        auto *item = new QStandardItem(formatTime(time));
-        item->setData(time, Qt::UserRole);
-        items.append(item);
-    }
-    model->invisibleRootItem()->appendRows(items);
+    model->setTimes(times);
+    sizeHint = QSize();
+    q->updateGeometry();
 }
 
 void VexoTimeComboBoxPrivate::updateWidget()
 {
     const QSignalBlocker blocker(q);
     const int cursor = q->lineEdit()->cursorPosition();
+    const QList<QTime> &times = model->times();
     int index = 0;
     if (time.isValid() && time >= minimumTime) {
-        const int last = q->count() - 1;
+        const int last = int(times.size()) - 1;
         index = last;
         if (time <= maximumTime) {
-            for (int i = 0; i < last; ++i) {
-                if (q->itemData(i).toTime() >= time) {
-                    index = i;
-                    break;
-                }
-            }
+            const auto later = std::lower_bound(times.cbegin(), times.cbegin() + qMax(last, 0), time);
+            index = int(later - times.cbegin());
         }
     }
     q->setCurrentIndex(index);
     q->lineEdit()->setText(time.isValid() ? fitToMask(formatTime(time)) : QString());
     q->lineEdit()->setCursorPosition(cursor);
     edited = false;
+}
+
+// What QComboBox measures over every entry, found from one entry written with the locale's widest
+// digit in every place: all entries share the format, so none is wider. The morning and the evening
+// sample cover a day-period text of either length.
+QSize VexoTimeComboBoxPrivate::measureContents() const
+{
+    const QFontMetrics metrics = q->fontMetrics();
+    const QLocale locale = q->locale();
+    QString widestDigit;
+    int widestAdvance = -1;
+    for (int digit = 0; digit <= 9; ++digit) {
+        const QString text = locale.toString(digit);
+        const int advance = metrics.horizontalAdvance(text);
+        if (advance > widestAdvance) {
+            widestAdvance = advance;
+            widestDigit = text;
+        }
+    }
+    int width = 0;
+    for (const QTime &sample : {QTime(10, 58, 58, 888), QTime(22, 58, 58, 888)}) {
+        QString text = formatTime(sample);
+        for (int digit = 0; digit <= 9; ++digit) {
+            text.replace(locale.toString(digit), widestDigit);
+        }
+        width = qMax(width, metrics.boundingRect(text).width());
+    }
+    if (model->rowCount() == 0) {
+        width = 7 * metrics.horizontalAdvance(QLatin1Char('x'));
+    }
+    return QSize(width, qMax(qCeil(QFontMetricsF(metrics).height()), 14) + 2);
 }
 
 void VexoTimeComboBoxPrivate::enterTime(const QTime &time)
@@ -265,7 +334,8 @@ VexoTimeComboBox::VexoTimeComboBox(QWidget *parent)
     // Completing against the list fights the input mask while the user types a time.
     VexoDatesCombo::makeEditable(this);
     setInsertPolicy(QComboBox::NoInsert);
-    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    d->model = new VexoTimeListModel(d.get(), this);
+    setModel(d->model);
     d->setUpWidget();
     d->updateWidget();
     connect(this, &QComboBox::activated, this, [this](int index) {
@@ -358,12 +428,7 @@ int VexoTimeComboBox::timeListInterval() const
 
 QList<QTime> VexoTimeComboBox::timeList() const
 {
-    QList<QTime> times;
-    times.reserve(count());
-    for (int i = 0; i < count(); ++i) {
-        times.append(itemData(i).toTime());
-    }
-    return times;
+    return d->model->times();
 }
 
 // No range test; with ForceTime the time is snapped to the nearest list entry first.
@@ -479,6 +544,24 @@ void VexoTimeComboBox::hidePopup()
     QComboBox::hidePopup();
 }
 
+/*!
+    Wide enough for the widest entry, whatever the entries; it follows the format, the locale and the
+    font. A minimum contents length or the AdjustToMinimumContentsLengthWithIcon policy hands the
+    measuring back to QComboBox.
+*/
+QSize VexoTimeComboBox::sizeHint() const
+{
+    if (sizeAdjustPolicy() == QComboBox::AdjustToMinimumContentsLengthWithIcon || minimumContentsLength() > 0) {
+        return QComboBox::sizeHint();
+    }
+    if (!d->sizeHint.isValid()) {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        d->sizeHint = style()->sizeFromContents(QStyle::CT_ComboBox, &option, d->measureContents(), this);
+    }
+    return d->sizeHint;
+}
+
 // The width of the widest entry, as the size hint; it follows the entries when they change.
 QSize VexoTimeComboBox::minimumSizeHint() const
 {
@@ -553,8 +636,16 @@ void VexoTimeComboBox::resizeEvent(QResizeEvent *event)
 void VexoTimeComboBox::changeEvent(QEvent *event)
 {
     QComboBox::changeEvent(event);
-    if (event->type() == QEvent::LocaleChange) {
+    switch (event->type()) {
+    case QEvent::LocaleChange:
         d->setUpWidget();
         d->updateWidget();
+        break;
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        d->sizeHint = QSize();
+        break;
+    default:
+        break;
     }
 }

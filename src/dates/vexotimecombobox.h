@@ -54,6 +54,7 @@ public:
 
     void showPopup() override;
     void hidePopup() override;
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
