@@ -3,6 +3,7 @@
 #include "errorcapture.h"
 #include "vexodatepicker.h"
 #include "vexodatepickerpopup.h"
+#include "vexodatetable.h"
 #include "vexodatesclock_p.h"
 #include "vexotestsupport.h"
 
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void keysAndWheelStayWithinRange();
     void altArrowsOpenTheDropDown_data();
     void altArrowsOpenTheDropDown();
+    void dropDownTableTakesTheKeys();
     void menuEntriesOutsideRangeAreIgnored();
     void menuOpensAboveWhenBelowIsFull();
     void dateMapReplacesStandardWords();
@@ -247,6 +249,37 @@ void VexoDateComboBoxTest::altArrowsOpenTheDropDown()
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(box.date(), today);
     menu->hide();
+}
+
+// In the drop-down the month table has the focus: arrows move the day, Return picks it and closes,
+// Escape closes and changes nothing.
+void VexoDateComboBoxTest::dropDownTableTakesTheKeys()
+{
+    VexoDateComboBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.showPopup();
+    auto *menu = box.findChild<VexoDatePickerPopup *>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    auto *table = menu->datePicker()->findChild<VexoDateTable *>();
+    QTRY_COMPARE(QApplication::focusWidget(), table);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(table->date(), today.addDays(8));
+    QCOMPARE(box.date(), today);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(box.date(), today.addDays(8));
+
+    box.showPopup();
+    QTRY_VERIFY(menu->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), table);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(box.date(), today.addDays(8));
 }
 
 void VexoDateComboBoxTest::menuEntriesOutsideRangeAreIgnored()

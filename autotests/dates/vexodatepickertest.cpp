@@ -1,13 +1,18 @@
 #include "vexotestsupport.h"
 
+#include "darkpalette.h"
+
 #include "vexodatepicker_p.h"
 #include "vexodatesclock_p.h"
+#include "vexodateslook_p.h"
 
 #include <VexoDateComboBox>
 #include <VexoDatePicker>
 #include <VexoDateTable>
 
 #include <QComboBox>
+#include <QHash>
+#include <QStyle>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -86,6 +91,8 @@ private Q_SLOTS:
     void lineEditHandsVerticalKeysToTable();
     void tableChoiceIsSelection();
     void closeButtonClosesTheWindow();
+    void iconButtonsReadOnLightAndDark_data();
+    void iconButtonsReadOnLightAndDark();
 
 private:
     int m_beeps = 0;
@@ -434,6 +441,68 @@ void VexoDatePickerTest::closeButtonClosesTheWindow()
     picker->setCloseButton(false);
     QVERIFY(!picker->hasCloseButton());
     QVERIFY(!picker->findChild<QToolButton *>(QStringLiteral("closeButton")));
+}
+
+void VexoDatePickerTest::iconButtonsReadOnLightAndDark_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+
+    for (const bool dark : {false, true}) {
+        const char *look = dark ? "dark" : "light";
+        QTest::addRow("%s, previous year", look) << dark << "previousYearButton" << "Previous year";
+        QTest::addRow("%s, next year", look) << dark << "nextYearButton" << "Next year";
+        QTest::addRow("%s, previous month", look) << dark << "previousMonthButton" << "Previous month";
+        QTest::addRow("%s, next month", look) << dark << "nextMonthButton" << "Next month";
+        QTest::addRow("%s, today", look) << dark << "todayButton" << "Select the current day";
+        QTest::addRow("%s, close", look) << dark << "closeButton" << "Close";
+    }
+}
+
+// Without an icon theme the buttons show icons of the library's own, drawn in the palette's text colour,
+// so that they stay visible on a dark palette; assistive technology reads them by name.
+void VexoDatePickerTest::iconButtonsReadOnLightAndDark()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+
+    VexoDatePicker picker;
+    picker.setCloseButton(true);
+    picker.setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    auto *tool = child<QToolButton>(&picker, button.toLatin1().constData());
+    QCOMPARE(tool->accessibleName(), name);
+    QVERIFY(!tool->icon().isNull());
+
+    QImage image(picker.size(), QImage::Format_RGB32);
+    picker.render(&image);
+    const QImage shot = image.copy(tool->geometry());
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            ++counts[shot.pixel(x, y)];
+        }
+    }
+    QRgb background = counts.cbegin().key();
+    double strongest = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(background)) {
+            background = it.key();
+        }
+    }
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        strongest = qMax(strongest, VexoDatesLook::contrast(QColor(it.key()), QColor(background)));
+    }
+    QVERIFY2(strongest >= 3.0, qPrintable(QString::number(strongest)));
+
+    // The today button shows a day page, not the style's home folder.
+    if (button == QLatin1String("todayButton")) {
+        const QImage folder = picker.style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(16).toImage();
+        QVERIFY(tool->icon().pixmap(16).toImage() != folder);
+    }
 }
 
 VEXO_TEST_MAIN(VexoDatePickerTest)

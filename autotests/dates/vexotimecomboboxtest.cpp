@@ -412,6 +412,16 @@ void VexoTimeComboBoxTest::dropDownListOpensWithEveryEntry()
     box.showPopup();
     QTRY_VERIFY(box.view()->isVisible());
     QCOMPARE(box.view()->model()->rowCount(), 97);
+    // Rows padded like those of the plain combo boxes beside it.
+    QComboBox plain;
+    plain.addItem(box.itemText(0));
+    plain.addItem(box.itemText(1));
+    plain.show();
+    plain.showPopup();
+    QTRY_VERIFY(plain.view()->isVisible());
+    QCOMPARE(box.view()->visualRect(box.model()->index(1, 0)).height(),
+             plain.view()->visualRect(plain.model()->index(1, 0)).height());
+    plain.hidePopup();
     QCOMPARE(box.view()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     box.hidePopup();
     QTRY_VERIFY(!box.view()->isVisible());

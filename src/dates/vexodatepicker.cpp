@@ -3,6 +3,7 @@
 
 #include "vexodateformat_p.h"
 #include "vexodatesclock_p.h"
+#include "vexodateslook_p.h"
 #include "vexodatestep_p.h"
 #include "vexodatetable.h"
 #include "vexolifetime_p.h"
@@ -13,7 +14,6 @@
 #include <QCalendar>
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QHash>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
@@ -25,23 +25,12 @@
 
 namespace
 {
-// Theme icons, with the style's own where the platform has no icon theme, so that the navigation
-// buttons never end up blank.
-QIcon themeIcon(const QWidget *widget, const QString &name)
+// Theme icons, with icons drawn in the button's own palette where the platform has no icon theme, so
+// that the navigation buttons are never blank and stay visible on a dark palette.
+QIcon themeIcon(const QWidget *button, const QString &name, VexoDatesLook::Glyph fallback)
 {
-    static const QHash<QString, QStyle::StandardPixmap> fallbacks = {
-        {QStringLiteral("arrow-left"), QStyle::SP_ArrowLeft},
-        {QStringLiteral("arrow-right"), QStyle::SP_ArrowRight},
-        {QStringLiteral("arrow-left-double"), QStyle::SP_MediaSeekBackward},
-        {QStringLiteral("arrow-right-double"), QStyle::SP_MediaSeekForward},
-        {QStringLiteral("go-jump-today"), QStyle::SP_DirHomeIcon},
-        {QStringLiteral("window-close"), QStyle::SP_DialogCloseButton},
-    };
     const QIcon icon = QIcon::fromTheme(name);
-    if (!icon.isNull() || !fallbacks.contains(name)) {
-        return icon;
-    }
-    return widget->style()->standardIcon(fallbacks.value(name), nullptr, widget);
+    return icon.isNull() ? VexoDatesLook::glyphIcon(fallback, button) : icon;
 }
 
 // In the locale's own digits, as every other number the picker shows.
@@ -154,11 +143,19 @@ QToolButton *VexoDatePickerPrivate::makeNavigationButton(const char *name)
 // The arrows point the way the dates run, which flips with the reading direction.
 void VexoDatePickerPrivate::updateIcons()
 {
+    using Glyph = VexoDatesLook::Glyph;
     const bool rightToLeft = q->layoutDirection() == Qt::RightToLeft;
-    nextYear->setIcon(themeIcon(q, rightToLeft ? QStringLiteral("arrow-left-double") : QStringLiteral("arrow-right-double")));
-    previousYear->setIcon(themeIcon(q, rightToLeft ? QStringLiteral("arrow-right-double") : QStringLiteral("arrow-left-double")));
-    nextMonth->setIcon(themeIcon(q, rightToLeft ? QStringLiteral("arrow-left") : QStringLiteral("arrow-right")));
-    previousMonth->setIcon(themeIcon(q, rightToLeft ? QStringLiteral("arrow-right") : QStringLiteral("arrow-left")));
+    const QString left = QStringLiteral("arrow-left");
+    const QString right = QStringLiteral("arrow-right");
+    const QString leftDouble = QStringLiteral("arrow-left-double");
+    const QString rightDouble = QStringLiteral("arrow-right-double");
+    nextYear->setIcon(rightToLeft ? themeIcon(nextYear, leftDouble, Glyph::PreviousDouble)
+                                  : themeIcon(nextYear, rightDouble, Glyph::NextDouble));
+    previousYear->setIcon(rightToLeft ? themeIcon(previousYear, rightDouble, Glyph::NextDouble)
+                                      : themeIcon(previousYear, leftDouble, Glyph::PreviousDouble));
+    nextMonth->setIcon(rightToLeft ? themeIcon(nextMonth, left, Glyph::Previous) : themeIcon(nextMonth, right, Glyph::Next));
+    previousMonth->setIcon(rightToLeft ? themeIcon(previousMonth, right, Glyph::Next)
+                                       : themeIcon(previousMonth, left, Glyph::Previous));
 }
 
 void VexoDatePickerPrivate::showDate(const QDate &date)
@@ -263,7 +260,7 @@ VexoDatePicker::VexoDatePicker(const QDate &date, QWidget *parent)
     d->weekBox->setFocusPolicy(Qt::NoFocus);
     d->todayButton = new QToolButton(this);
     d->todayButton->setObjectName(QStringLiteral("todayButton"));
-    d->todayButton->setIcon(themeIcon(this, QStringLiteral("go-jump-today")));
+    d->todayButton->setIcon(themeIcon(d->todayButton, QStringLiteral("go-jump-today"), VexoDatesLook::Glyph::Today));
 
     d->nextYear->setToolTip(QCoreApplication::translate("VexoDatePicker", "Next year", "@info:tooltip"));
     d->previousYear->setToolTip(QCoreApplication::translate("VexoDatePicker", "Previous year", "@info:tooltip"));
@@ -273,6 +270,10 @@ VexoDatePicker::VexoDatePicker(const QDate &date, QWidget *parent)
     d->monthButton->setToolTip(QCoreApplication::translate("VexoDatePicker", "Select a month", "@info:tooltip"));
     d->yearButton->setToolTip(QCoreApplication::translate("VexoDatePicker", "Select a year", "@info:tooltip"));
     d->todayButton->setToolTip(QCoreApplication::translate("VexoDatePicker", "Select the current day", "@info:tooltip"));
+    // The step and today buttons show icons only; assistive technology reads their tool tips as names.
+    for (QToolButton *button : {d->nextYear, d->previousYear, d->nextMonth, d->previousMonth, d->todayButton}) {
+        button->setAccessibleName(button->toolTip());
+    }
 
     setFontSize(d->fontSize);
     d->lineEdit->setValidator(d->validator);
@@ -352,7 +353,8 @@ void VexoDatePicker::setCloseButton(bool enable)
         d->navigationLayout->addSpacing(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
         d->navigationLayout->addWidget(d->closeButton);
         d->closeButton->setToolTip(QCoreApplication::translate("VexoDatePicker", "Close", "@action:button"));
-        d->closeButton->setIcon(themeIcon(this, QStringLiteral("window-close")));
+        d->closeButton->setIcon(themeIcon(d->closeButton, QStringLiteral("window-close"), VexoDatesLook::Glyph::Close));
+        d->closeButton->setAccessibleName(d->closeButton->toolTip());
         // The window is looked up at the click: a picker lent to a menu has moved since.
         connect(d->closeButton, &QToolButton::clicked, this, [this] {
             window()->close();

@@ -29,6 +29,7 @@ public:
     QMap<QDate, QString> dateMap;
     // A pop-up is a window, which Qt leaves with the application's locale and direction; until the
     // application gives the menu its own, it takes its parent's at each showing.
+    QAction *pickerAction = nullptr;
     bool localeFromParent = true;
     bool directionFromParent = true;
     bool following = false;
@@ -70,8 +71,10 @@ void VexoDatePickerPopupPrivate::rebuild()
     // whatever the menu shows now.
     picker->hide();
 
+    pickerAction = nullptr;
     if (modes & VexoDatePickerPopup::DatePickerEntry) {
-        q->addAction(new VexoDatePickerAction(picker, q));
+        pickerAction = new VexoDatePickerAction(picker, q);
+        q->addAction(pickerAction);
         if (modes & (VexoDatePickerPopup::NoDateEntry | VexoDatePickerPopup::WordEntries)) {
             q->addSeparator();
         }
@@ -145,6 +148,17 @@ VexoDatePickerPopup::VexoDatePickerPopup(Modes modes, QDate date, QWidget *paren
 VexoDatePickerPopup::~VexoDatePickerPopup()
 {
     VexoPrivate::deleteChildren(this);
+}
+
+// The month table takes the keys while the picker is shown: arrows move the day, Return picks it and
+// Escape, which the table leaves to the menu, closes without a change.
+void VexoDatePickerPopup::showEvent(QShowEvent *event)
+{
+    QMenu::showEvent(event);
+    if (d->pickerAction) {
+        setActiveAction(d->pickerAction);
+        d->picker->setFocus(Qt::PopupFocusReason);
+    }
 }
 
 // A locale or direction that the application sets ends the following of the parent's.

@@ -1,6 +1,7 @@
 #include "vexodatetable.h"
 
 #include "vexodatesclock_p.h"
+#include "vexodateslook_p.h"
 #include "vexodatestep_p.h"
 #include "vexolifetime_p.h"
 
@@ -98,8 +99,11 @@ void VexoDateTablePrivate::paintCell(QPainter *painter, int row, int column)
 
     int index = -1;
     if (row == 0) {
-        textColor = isWorkingDay(weekday) ? palette.color(QPalette::WindowText) : QColor(Qt::darkRed);
         background = palette.color(QPalette::Window);
+        textColor = palette.color(QPalette::WindowText);
+        if (!isWorkingDay(weekday)) {
+            textColor = VexoDatesLook::weekendColor(textColor, background);
+        }
         font.setWeight(QFont::Bold);
         text = q->locale().dayName(weekday, QLocale::ShortFormat);
         painter->setPen(background);
@@ -112,18 +116,20 @@ void VexoDateTablePrivate::paintCell(QPainter *painter, int row, int column)
             text = q->locale().toString(cellDate.day());
         }
         if (cellDate.isValid() && cellDate.month() == date.month()) {
+            // The selection's own text colour wins, so the current date reads on the highlight; the
+            // locale's weekend days are marked before today's colour, today stays bold.
             background = roleBackground;
             textColor = palette.color(q->foregroundRole());
             if (cellDate == VexoDatesClock::currentDate()) {
                 font.setWeight(QFont::Bold);
                 textColor = palette.color(QPalette::LinkVisited);
             }
+            if (!isWorkingDay(cellDate.dayOfWeek())) {
+                textColor = VexoDatesLook::weekendColor(palette.color(q->foregroundRole()), background);
+            }
             if (cellDate == date) {
                 background = palette.color(QPalette::Highlight);
                 textColor = palette.color(QPalette::HighlightedText);
-            }
-            if (cellDate.dayOfWeek() == Qt::Sunday) {
-                textColor = Qt::darkRed;
             }
         } else {
             background = roleBackground;
@@ -408,6 +414,10 @@ void VexoDateTable::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Control:
     case Qt::Key_Meta:
     case Qt::Key_Alt:
+        break;
+    case Qt::Key_Escape:
+        // Left to the window or menu around the table, which closes on it.
+        event->ignore();
         break;
     default:
         if (!event->modifiers()) {

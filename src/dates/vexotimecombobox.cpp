@@ -8,11 +8,43 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
+#include <QStyleOptionMenuItem>
+#include <QStyledItemDelegate>
 #include <QStyleOptionComboBox>
 
 #include <QtMath>
 
 #include <algorithm>
+
+namespace
+{
+// Rows as tall as those of a plain combo box's list, which the style pads like menu entries; the rows of
+// an editable box would sit tight around their text, unlike every other drop-down beside them.
+class TimeRowDelegate : public QStyledItemDelegate
+{
+public:
+    explicit TimeRowDelegate(QComboBox *box)
+        : QStyledItemDelegate(box)
+        , m_box(box)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionMenuItem menuOption;
+        menuOption.initFrom(m_box);
+        menuOption.menuItemType = QStyleOptionMenuItem::Normal;
+        menuOption.text = index.data(Qt::DisplayRole).toString();
+        menuOption.font = m_box->font();
+        const QSize text(option.fontMetrics.horizontalAdvance(menuOption.text), option.fontMetrics.height());
+        const QSize menuRow = m_box->style()->sizeFromContents(QStyle::CT_MenuItem, &menuOption, text, m_box);
+        return QStyledItemDelegate::sizeHint(option, index).expandedTo(QSize(0, menuRow.height()));
+    }
+
+private:
+    QComboBox *const m_box;
+};
+}
 
 QTime vexoCommittedTime(const VexoTimeComboBox *box)
 {
@@ -533,9 +565,15 @@ bool VexoTimeComboBox::eventFilter(QObject *object, QEvent *event)
 
 void VexoTimeComboBox::showPopup()
 {
-    if (d->options & SelectTime) {
-        QComboBox::showPopup();
+    if (!(d->options & SelectTime)) {
+        return;
     }
+    // Installed at the first drop-down: asking for the view builds the whole pop-up, which most boxes
+    // never need.
+    if (!dynamic_cast<TimeRowDelegate *>(itemDelegate())) {
+        setItemDelegate(new TimeRowDelegate(this));
+    }
+    QComboBox::showPopup();
 }
 
 // Only forwards: kept so that the public interface stays stable while it does nothing of its own.
