@@ -7,8 +7,11 @@
 
 #include <VexoDateTable>
 
+#include <QAccessible>
 #include <QAction>
 #include <QHash>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
@@ -89,6 +92,7 @@ private Q_SLOTS:
     void weekendMarksReadOnLightAndDark();
     void weekendColourKeepsContrast_data();
     void weekendColourKeepsContrast();
+    void cellsTellAssistiveTechnologyTheirDates();
     void hoverAndSelectionMarkTheirCells_data();
     void hoverAndSelectionMarkTheirCells();
 
@@ -516,6 +520,53 @@ void VexoDateTableTest::hoverAndSelectionMarkTheirCells()
     style.panels.clear();
     table.render(&image);
     QCOMPARE(style.panels.count(), 1);
+}
+
+void VexoDateTableTest::cellsTellAssistiveTechnologyTheirDates()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *other = new QLineEdit(&window);
+    auto *table = new VexoDateTable(&window);
+    layout->addWidget(other);
+    layout->addWidget(table);
+    window.setLocale(QLocale(QStringLiteral("en_GB")));
+    other->setFocus();
+    table->setDate(QDate(2024, 5, 17));
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(table);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Table);
+    QCOMPARE(iface->childCount(), 49);
+    QCOMPARE(iface->child(0)->role(), QAccessible::ColumnHeader);
+    QCOMPARE(iface->child(0)->text(QAccessible::Name), QStringLiteral("Monday"));
+
+    QAccessibleInterface *current = nullptr;
+    for (int i = 7; i < iface->childCount(); ++i) {
+        if (iface->child(i)->state().selected) {
+            QVERIFY(!current);
+            current = iface->child(i);
+        }
+    }
+    QVERIFY(current);
+    QCOMPARE(current->role(), QAccessible::Cell);
+    QCOMPARE(current->text(QAccessible::Name), QStringLiteral("Friday, 17 May 2024"));
+    QCOMPARE(iface->indexOfChild(current), iface->indexOfChild(iface->childAt(current->rect().center().x(),
+                                                                               current->rect().center().y())));
+    QVERIFY(!iface->focusChild());
+
+    // The focused cell follows the focus and the current date.
+    table->setFocus();
+    QVERIFY(iface->focusChild());
+    QCOMPARE(iface->focusChild()->text(QAccessible::Name), QStringLiteral("Friday, 17 May 2024"));
+    QVERIFY(iface->focusChild()->state().focused);
+    QTest::keyClick(table, Qt::Key_Right);
+    QCOMPARE(iface->focusChild()->text(QAccessible::Name), QStringLiteral("Saturday, 18 May 2024"));
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(iface->focusChild()->text(QAccessible::Name), QStringLiteral("Saturday, 25 May 2024"));
 }
 
 VEXO_TEST_MAIN(VexoDateTableTest)
