@@ -255,7 +255,9 @@ void VexoDateTimeEditPrivate::buildLayout()
     add(timeCombo, QStringLiteral("m_timeCombo"));
     timeZoneCombo = new TimeZoneComboBox(q);
     add(timeZoneCombo, QStringLiteral("m_timeZoneCombo"));
-    QMetaObject::connectSlotsByName(q);
+    // No QMetaObject::connectSlotsByName(): run from here, in the constructor, it sees this class's
+    // meta-object only, which has no slot named after a child, and its pass over every child and method
+    // costs as much as a small widget.
 }
 
 void VexoDateTimeEditPrivate::setUpWidget()

@@ -292,7 +292,8 @@ QSize VexoTimeComboBoxPrivate::measureContents() const
     int widestAdvance = -1;
     for (int digit = 0; digit <= 9; ++digit) {
         const QString text = locale.toString(digit);
-        const int advance = metrics.horizontalAdvance(text);
+        // One character needs no shaping; a digit outside the basic plane does.
+        const int advance = text.size() == 1 ? metrics.horizontalAdvance(text.at(0)) : metrics.horizontalAdvance(text);
         if (advance > widestAdvance) {
             widestAdvance = advance;
             widestDigit = text;
