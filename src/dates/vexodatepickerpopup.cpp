@@ -5,6 +5,7 @@
 #include "vexolifetime_p.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QScopedValueRollback>
 
 class VexoDatePickerPopupPrivate
@@ -29,7 +30,7 @@ public:
     QMap<QDate, QString> dateMap;
     // A pop-up is a window, which Qt leaves with the application's locale and direction; until the
     // application gives the menu its own, it takes its parent's at each showing.
-    QAction *pickerAction = nullptr;
+    QPointer<QAction> pickerAction;
     bool localeFromParent = true;
     bool directionFromParent = true;
     bool following = false;
