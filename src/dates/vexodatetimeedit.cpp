@@ -143,16 +143,16 @@ protected:
     }
 
 private:
-    static constexpr int sampleSize = 4;
+    static constexpr int sampleSize = 3;
 
     QSize measure() const
     {
         const QFontMetrics metrics = fontMetrics();
+        // Each character's advance is asked once, when it first occurs; a byte beyond ASCII counts as wide
+        // as a capital W.
         int advances[128];
-        for (int c = 0; c < 128; ++c) {
-            advances[c] = metrics.horizontalAdvance(QLatin1Char(char(c)));
-        }
-        const int widestAdvance = *std::max_element(std::begin(advances), std::end(advances));
+        std::fill(std::begin(advances), std::end(advances), -1);
+        const int wide = metrics.horizontalAdvance(QLatin1Char('W'));
         const QList<QByteArray> &ids = m_model->ids();
         QList<std::pair<int, qsizetype>> estimates;
         estimates.reserve(ids.size());
@@ -160,7 +160,14 @@ private:
             int estimate = 0;
             for (const char c : ids.at(i)) {
                 const auto code = static_cast<unsigned char>(c);
-                estimate += code < 128 ? advances[code] : widestAdvance;
+                if (code >= 128) {
+                    estimate += wide;
+                    continue;
+                }
+                if (advances[code] < 0) {
+                    advances[code] = metrics.horizontalAdvance(QLatin1Char(c));
+                }
+                estimate += advances[code];
             }
             estimates.append({estimate, i});
         }
