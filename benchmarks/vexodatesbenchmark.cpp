@@ -1,5 +1,5 @@
 // Construct, show and paint each date widget against the Qt widget it competes with, and print the
-// times and the ratio (below 1 means the library's widget is faster).
+// median times and the ratio (below 1 means the library's widget is faster) with its target.
 
 #include <VexoDatePicker>
 #include <VexoDateTimeEdit>
@@ -9,14 +9,16 @@
 #include <QDateTimeEdit>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace
 {
-constexpr int batches = 5;
+constexpr int batches = 7;
 constexpr int roundsPerBatch = 40;
 
 using Make = std::function<QWidget *()>;
@@ -43,21 +45,31 @@ double batch(const Make &make)
     return double(timer.nsecsElapsed()) / 1e6 / roundsPerBatch;
 }
 
-// The two sides take turns batch by batch, so that a busy machine slows both alike, and each side
-// keeps its fastest batch, the one least disturbed by the rest of the machine.
-void compare(const char *name, const Make &ours, const Make &theirs, const char *theirName)
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The two sides take turns batch by batch, so that a busy machine slows both alike; each side reports
+// the median of its batches.
+void compare(const char *name, const Make &ours, const Make &theirs, const char *theirName, double target)
 {
     for (int i = 0; i < 10; ++i) {
         once(ours);
         once(theirs);
     }
-    double oursMs = 1e9;
-    double theirsMs = 1e9;
+    std::vector<double> oursMs;
+    std::vector<double> theirsMs;
     for (int i = 0; i < batches; ++i) {
-        oursMs = std::min(oursMs, batch(ours));
-        theirsMs = std::min(theirsMs, batch(theirs));
+        oursMs.push_back(batch(ours));
+        theirsMs.push_back(batch(theirs));
     }
-    std::printf("%-18s %8.3f ms   %-18s %8.3f ms   ratio %.2f\n", name, oursMs, theirName, theirsMs, oursMs / theirsMs);
+    const double a = median(oursMs);
+    const double b = median(theirsMs);
+    std::printf("%-18s %8.3f ms   %-18s %8.3f ms   ratio %.2f (target <= %.1f)\n", name, a, theirName, b, a / b,
+                target);
 }
 }
 
@@ -72,15 +84,16 @@ int main(int argc, char *argv[])
                 previous(type, context, message);
             }
         });
-    std::printf("construct, show, paint and delete; fastest of %d batches of %d rounds each\n", batches,
-                roundsPerBatch);
-    compare("VexoDatePicker", [] { return new VexoDatePicker; }, [] { return new QCalendarWidget; }, "QCalendarWidget");
+    std::printf("Qt %s, %d cores; construct, show, paint and delete; median of %d batches of %d rounds each\n",
+                qVersion(), QThread::idealThreadCount(), batches, roundsPerBatch);
+    compare("VexoDatePicker", [] { return new VexoDatePicker; }, [] { return new QCalendarWidget; }, "QCalendarWidget",
+            1.0);
     const auto qtDateTimeEdit = [] {
         auto *edit = new QDateTimeEdit;
         edit->setCalendarPopup(true);
         return edit;
     };
-    compare("VexoDateTimeEdit", [] { return new VexoDateTimeEdit; }, qtDateTimeEdit, "QDateTimeEdit");
+    compare("VexoDateTimeEdit", [] { return new VexoDateTimeEdit; }, qtDateTimeEdit, "QDateTimeEdit", 1.0);
     // The zone list costs only when it is shown: the system's several hundred zones fill the combo box.
     compare("  with zones shown",
             [] {
@@ -88,6 +101,6 @@ int main(int argc, char *argv[])
                 edit->setOptions(edit->options() | VexoDateTimeEdit::ShowTimeZone);
                 return edit;
             },
-            qtDateTimeEdit, "QDateTimeEdit");
+            qtDateTimeEdit, "QDateTimeEdit", 2.0);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "errorcapture.h"
 #include "vexodatepicker.h"
 #include "vexodatepickerpopup.h"
+#include "vexodatetable.h"
 #include "vexodatesclock_p.h"
 #include "vexotestsupport.h"
 
@@ -51,6 +52,9 @@ private Q_SLOTS:
     void returnOnTextThatIsNoDateKeepsIt();
     void keysAndWheelStayWithinRange_data();
     void keysAndWheelStayWithinRange();
+    void altArrowsOpenTheDropDown_data();
+    void altArrowsOpenTheDropDown();
+    void dropDownTableTakesTheKeys();
     void menuEntriesOutsideRangeAreIgnored();
     void menuOpensAboveWhenBelowIsFull();
     void dateMapReplacesStandardWords();
@@ -155,34 +159,58 @@ void VexoDateComboBoxTest::returnOnTextThatIsNoDateKeepsIt()
 
 void VexoDateComboBoxTest::keysAndWheelStayWithinRange_data()
 {
+    QTest::addColumn<bool>("ranged");
     QTest::addColumn<QDate>("start");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("wheel");
     QTest::addColumn<QDate>("expected");
 
+    const QDate min(2024, 1, 1);
     const QDate max(2024, 6, 30);
-    QTest::newRow("up a day") << QDate(2024, 3, 15) << int(Qt::Key_Up) << 0 << QDate(2024, 3, 16);
-    QTest::newRow("down a day") << QDate(2024, 3, 15) << int(Qt::Key_Down) << 0 << QDate(2024, 3, 14);
-    QTest::newRow("page up to the end of February") << QDate(2024, 1, 31) << int(Qt::Key_PageUp) << 0
+    const QDate first = QDate::fromJulianDay(-784350574879);
+    const QDate last = QDate::fromJulianDay(784354017364);
+    QTest::newRow("up a day") << true << QDate(2024, 3, 15) << int(Qt::Key_Up) << 0 << QDate(2024, 3, 16);
+    QTest::newRow("down a day") << true << QDate(2024, 3, 15) << int(Qt::Key_Down) << 0 << QDate(2024, 3, 14);
+    QTest::newRow("page up to the end of February") << true << QDate(2024, 1, 31) << int(Qt::Key_PageUp) << 0
                                                      << QDate(2024, 2, 29);
-    QTest::newRow("page down a month") << QDate(2024, 3, 15) << int(Qt::Key_PageDown) << 0 << QDate(2024, 2, 15);
-    QTest::newRow("up at the maximum") << max << int(Qt::Key_Up) << 0 << max;
-    QTest::newRow("page down below the minimum") << QDate(2024, 1, 15) << int(Qt::Key_PageDown) << 0
+    QTest::newRow("page down a month") << true << QDate(2024, 3, 15) << int(Qt::Key_PageDown) << 0
+                                       << QDate(2024, 2, 15);
+    QTest::newRow("down onto the minimum") << true << min.addDays(1) << int(Qt::Key_Down) << 0 << min;
+    QTest::newRow("wheel down onto the minimum") << true << min.addDays(1) << 0 << -120 << min;
+    QTest::newRow("page down onto the minimum") << true << min.addMonths(1) << int(Qt::Key_PageDown) << 0 << min;
+    QTest::newRow("up onto the maximum") << true << max.addDays(-1) << int(Qt::Key_Up) << 0 << max;
+    QTest::newRow("up at the maximum") << true << max << int(Qt::Key_Up) << 0 << max;
+    QTest::newRow("down at the minimum") << true << min << int(Qt::Key_Down) << 0 << min;
+    QTest::newRow("page down below the minimum") << true << QDate(2024, 1, 15) << int(Qt::Key_PageDown) << 0
                                                   << QDate(2024, 1, 15);
-    QTest::newRow("wheel up") << QDate(2024, 3, 15) << 0 << 120 << QDate(2024, 3, 16);
-    QTest::newRow("wheel down") << QDate(2024, 3, 15) << 0 << -120 << QDate(2024, 3, 14);
-    QTest::newRow("wheel up at the maximum") << max << 0 << 120 << max;
+    QTest::newRow("wheel up") << true << QDate(2024, 3, 15) << 0 << 120 << QDate(2024, 3, 16);
+    QTest::newRow("wheel down") << true << QDate(2024, 3, 15) << 0 << -120 << QDate(2024, 3, 14);
+    QTest::newRow("wheel up at the maximum") << true << max << 0 << 120 << max;
+    QTest::newRow("page up at the last date") << false << last << int(Qt::Key_PageUp) << 0 << last;
+    QTest::newRow("page down at the first date") << false << first << int(Qt::Key_PageDown) << 0 << first;
+    QTest::newRow("up at the last date") << false << last << int(Qt::Key_Up) << 0 << last;
+    QTest::newRow("down at the first date") << false << first << int(Qt::Key_Down) << 0 << first;
 }
 
+// A refused step beeps; a step onto a bound is a valid date like any other and raises no warning.
 void VexoDateComboBoxTest::keysAndWheelStayWithinRange()
 {
+    QFETCH(bool, ranged);
     QFETCH(QDate, start);
     QFETCH(int, key);
     QFETCH(int, wheel);
     QFETCH(QDate, expected);
 
+    const ErrorCapture capture;
+    int beeps = 0;
+    VexoDatesClock::setBeepHandler([&beeps] {
+        ++beeps;
+    });
     VexoDateComboBox box;
-    box.setDateRange(QDate(2024, 1, 1), QDate(2024, 6, 30));
+    box.setOptions(box.options() | VexoDateComboBox::WarnOnInvalid);
+    if (ranged) {
+        box.setDateRange(QDate(2024, 1, 1), QDate(2024, 6, 30));
+    }
     box.setDate(start);
     QSignalSpy entered(&box, &VexoDateComboBox::dateEntered);
     if (key) {
@@ -193,8 +221,65 @@ void VexoDateComboBoxTest::keysAndWheelStayWithinRange()
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(&box, &event);
     }
+    VexoDatesClock::setBeepHandler({});
     QCOMPARE(box.date(), expected);
     QCOMPARE(entered.count(), expected == start ? 0 : 1);
+    QCOMPARE(beeps, expected == start ? 1 : 0);
+    QVERIFY(box.isValid());
+    leaveField(&box);
+    QCOMPARE(ErrorCapture::messages(), QStringList());
+}
+
+void VexoDateComboBoxTest::altArrowsOpenTheDropDown_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Alt+Down") << int(Qt::Key_Down);
+    QTest::newRow("Alt+Up") << int(Qt::Key_Up);
+}
+
+void VexoDateComboBoxTest::altArrowsOpenTheDropDown()
+{
+    QFETCH(int, key);
+    VexoDateComboBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTest::keyClick(&box, Qt::Key(key), Qt::AltModifier);
+    auto *menu = box.findChild<VexoDatePickerPopup *>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(box.date(), today);
+    menu->hide();
+}
+
+// In the drop-down the month table has the focus: arrows move the day, Return picks it and closes,
+// Escape closes and changes nothing.
+void VexoDateComboBoxTest::dropDownTableTakesTheKeys()
+{
+    VexoDateComboBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.showPopup();
+    auto *menu = box.findChild<VexoDatePickerPopup *>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    auto *table = menu->datePicker()->findChild<VexoDateTable *>();
+    QTRY_COMPARE(QApplication::focusWidget(), table);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(table->date(), today.addDays(8));
+    QCOMPARE(box.date(), today);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(box.date(), today.addDays(8));
+
+    box.showPopup();
+    QTRY_VERIFY(menu->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), table);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(box.date(), today.addDays(8));
 }
 
 void VexoDateComboBoxTest::menuEntriesOutsideRangeAreIgnored()

@@ -3,9 +3,12 @@
 #include "vexodatesclock_p.h"
 
 #include <VexoDatePicker>
+#include <VexoDatePickerAction>
 #include <VexoDatePickerPopup>
 #include <VexoDateTable>
 
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QWidgetAction>
 
@@ -70,6 +73,8 @@ private Q_SLOTS:
     void pickerChoiceEmitsAndCloses();
     void pickerIsHiddenWhenNotAnEntry();
     void pickerSurvivesRebuilds();
+    void takesParentsLocaleAndDirectionUnlessItsOwnIsSet();
+    void actionRefusesNullPicker();
 
 private:
     void showAndHide(VexoDatePickerPopup &menu);
@@ -239,5 +244,43 @@ void VexoDatePickerPopupTest::pickerSurvivesRebuilds()
     QVERIFY(!picker->hasCloseButton());
 }
 
+
+void VexoDatePickerPopupTest::takesParentsLocaleAndDirectionUnlessItsOwnIsSet()
+{
+    QWidget window;
+    window.setLocale(QLocale(QStringLiteral("de_DE")));
+    window.setLayoutDirection(Qt::RightToLeft);
+    VexoDatePickerPopup menu(VexoDatePickerPopup::DatePickerEntry, QDate(2024, 3, 15), &window);
+    menu.popup(QPoint(10, 10));
+    QCOMPARE(menu.datePicker()->locale().name(), QStringLiteral("de_DE"));
+    QCOMPARE(menu.datePicker()->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(menu.datePicker()->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->text(),
+             QStringLiteral("15.03.2024"));
+    menu.hide();
+
+    // Followed at each showing, until the application gives the menu its own.
+    window.setLocale(QLocale(QStringLiteral("fr_FR")));
+    showAndHide(menu);
+    QCOMPARE(menu.locale().name(), QStringLiteral("fr_FR"));
+    menu.setLocale(QLocale(QStringLiteral("en_US")));
+    menu.setLayoutDirection(Qt::LeftToRight);
+    showAndHide(menu);
+    QCOMPARE(menu.datePicker()->locale().name(), QStringLiteral("en_US"));
+    QCOMPARE(menu.datePicker()->layoutDirection(), Qt::LeftToRight);
+}
+
+void VexoDatePickerPopupTest::actionRefusesNullPicker()
+{
+    QMenu menu;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no date picker given")));
+    auto *action = new VexoDatePickerAction(nullptr, &menu);
+    menu.addAction(action);
+    menu.popup(QPoint(10, 10));
+    QVERIFY(menu.isVisible());
+    QVERIFY(!action->requestWidget(&menu));
+    menu.hide();
+}
+
 VEXO_TEST_MAIN(VexoDatePickerPopupTest)
+
 #include "vexodatepickerpopuptest.moc"

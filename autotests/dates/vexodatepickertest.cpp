@@ -1,12 +1,18 @@
 #include "vexotestsupport.h"
 
+#include "darkpalette.h"
+
 #include "vexodatepicker_p.h"
 #include "vexodatesclock_p.h"
+#include "vexodateslook_p.h"
 
+#include <VexoDateComboBox>
 #include <VexoDatePicker>
 #include <VexoDateTable>
 
 #include <QComboBox>
+#include <QHash>
+#include <QStyle>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -85,6 +91,8 @@ private Q_SLOTS:
     void lineEditHandsVerticalKeysToTable();
     void tableChoiceIsSelection();
     void closeButtonClosesTheWindow();
+    void iconButtonsReadOnLightAndDark_data();
+    void iconButtonsReadOnLightAndDark();
 
 private:
     int m_beeps = 0;
@@ -132,6 +140,11 @@ void VexoDatePickerTest::controlsShowTheDate()
 
     picker.setDate(QDate(33, 1, 4));
     QCOMPARE(child<QToolButton>(&picker, "yearButton")->text(), QStringLiteral("0033"));
+
+    // The year is a number like the days: in the locale's digits.
+    picker.setLocale(QLocale(QStringLiteral("ar_EG")));
+    picker.setDate(QDate(1999, 3, 7));
+    QCOMPARE(child<QToolButton>(&picker, "yearButton")->text(), QStringLiteral("\u0661\u0669\u0669\u0669"));
 }
 
 void VexoDatePickerTest::navigationButtonsStep_data()
@@ -340,10 +353,12 @@ void VexoDatePickerTest::typedDates_data()
 
     QTest::newRow("de_DE two-digit year") << "de_DE" << "01.02.03" << QDate(1903, 2, 1);
     QTest::newRow("de_DE four-digit year") << "de_DE" << "01.02.2003" << QDate(2003, 2, 1);
+    QTest::newRow("de_DE one-digit day and month") << "de_DE" << "1.2.03" << QDate(1903, 2, 1);
     QTest::newRow("de_DE long") << "de_DE" << "Samstag, 1. Februar 2003" << QDate(2003, 2, 1);
     QTest::newRow("en_US two-digit year") << "en_US" << "2/1/03" << QDate(1903, 2, 1);
     QTest::newRow("en_US ISO") << "en_US" << "2003-02-01" << QDate(2003, 2, 1);
     QTest::newRow("ar_EG ISO") << "ar_EG" << "2003-02-01" << QDate(2003, 2, 1);
+    QTest::newRow("en_US long") << "en_US" << "Saturday, February 1, 2003" << QDate(2003, 2, 1);
     QTest::newRow("unreadable") << "en_US" << "soon" << QDate();
 }
 
@@ -365,6 +380,12 @@ void VexoDatePickerTest::typedDates()
     auto *lineEdit = child<QLineEdit>(&picker, "lineEdit");
     lineEdit->setText(text);
     QTest::keyClick(lineEdit, Qt::Key_Return);
+
+    // The date box reads typed text the same way.
+    VexoDateComboBox box;
+    box.setLocale(QLocale(localeName));
+    box.lineEdit()->setText(text);
+    QCOMPARE(box.date(), expected);
     if (expected.isValid()) {
         const QString iso = expected.toString(Qt::ISODate);
         QCOMPARE(order, QStringList({QStringLiteral("entered ") + iso, QStringLiteral("changed ") + iso}));
@@ -420,6 +441,68 @@ void VexoDatePickerTest::closeButtonClosesTheWindow()
     picker->setCloseButton(false);
     QVERIFY(!picker->hasCloseButton());
     QVERIFY(!picker->findChild<QToolButton *>(QStringLiteral("closeButton")));
+}
+
+void VexoDatePickerTest::iconButtonsReadOnLightAndDark_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+
+    for (const bool dark : {false, true}) {
+        const char *look = dark ? "dark" : "light";
+        QTest::addRow("%s, previous year", look) << dark << "previousYearButton" << "Previous year";
+        QTest::addRow("%s, next year", look) << dark << "nextYearButton" << "Next year";
+        QTest::addRow("%s, previous month", look) << dark << "previousMonthButton" << "Previous month";
+        QTest::addRow("%s, next month", look) << dark << "nextMonthButton" << "Next month";
+        QTest::addRow("%s, today", look) << dark << "todayButton" << "Select the current day";
+        QTest::addRow("%s, close", look) << dark << "closeButton" << "Close";
+    }
+}
+
+// Without an icon theme the buttons show icons of the library's own, drawn in the palette's text colour,
+// so that they stay visible on a dark palette; assistive technology reads them by name.
+void VexoDatePickerTest::iconButtonsReadOnLightAndDark()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+
+    VexoDatePicker picker;
+    picker.setCloseButton(true);
+    picker.setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    auto *tool = child<QToolButton>(&picker, button.toLatin1().constData());
+    QCOMPARE(tool->accessibleName(), name);
+    QVERIFY(!tool->icon().isNull());
+
+    QImage image(picker.size(), QImage::Format_RGB32);
+    picker.render(&image);
+    const QImage shot = image.copy(tool->geometry());
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            ++counts[shot.pixel(x, y)];
+        }
+    }
+    QRgb background = counts.cbegin().key();
+    double strongest = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(background)) {
+            background = it.key();
+        }
+    }
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        strongest = qMax(strongest, VexoDatesLook::contrast(QColor(it.key()), QColor(background)));
+    }
+    QVERIFY2(strongest >= 3.0, qPrintable(QString::number(strongest)));
+
+    // The today button shows a day page, not the style's home folder.
+    if (button == QLatin1String("todayButton")) {
+        const QImage folder = picker.style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(16).toImage();
+        QVERIFY(tool->icon().pixmap(16).toImage() != folder);
+    }
 }
 
 VEXO_TEST_MAIN(VexoDatePickerTest)

@@ -1,10 +1,17 @@
 #include "vexotestsupport.h"
 
+#include "darkpalette.h"
+
 #include "vexodatesclock_p.h"
+#include "vexodateslook_p.h"
 
 #include <VexoDateTable>
 
+#include <QAccessible>
 #include <QAction>
+#include <QHash>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
@@ -81,8 +88,11 @@ private Q_SLOTS:
     void rightPressOffersDeletableContextMenu();
     void wheelStepsWholeMonths_data();
     void wheelStepsWholeMonths();
-    void restDaysAndSundaysAreRed_data();
-    void restDaysAndSundaysAreRed();
+    void weekendMarksReadOnLightAndDark_data();
+    void weekendMarksReadOnLightAndDark();
+    void weekendColourKeepsContrast_data();
+    void weekendColourKeepsContrast();
+    void cellsTellAssistiveTechnologyTheirDates();
     void hoverAndSelectionMarkTheirCells_data();
     void hoverAndSelectionMarkTheirCells();
 
@@ -367,34 +377,46 @@ void VexoDateTableTest::wheelStepsWholeMonths()
     QCOMPARE(table.date(), expected);
 }
 
-void VexoDateTableTest::restDaysAndSundaysAreRed_data()
+void VexoDateTableTest::weekendMarksReadOnLightAndDark_data()
 {
+    QTest::addColumn<bool>("dark");
     QTest::addColumn<QString>("localeName");
     QTest::addColumn<QDate>("date");
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
-    QTest::addColumn<bool>("red");
+    QTest::addColumn<bool>("weekend");
 
-    QTest::newRow("de_DE Monday heading") << "de_DE" << QDate(2024, 5, 15) << 0 << 0 << false;
-    QTest::newRow("de_DE Saturday heading") << "de_DE" << QDate(2024, 5, 15) << 0 << 5 << true;
-    QTest::newRow("de_DE Sunday heading") << "de_DE" << QDate(2024, 5, 15) << 0 << 6 << true;
-    // ar_EG weeks run from Saturday; Sunday works, Friday and Saturday rest.
-    QTest::newRow("ar_EG Saturday heading") << "ar_EG" << QDate(2024, 5, 15) << 0 << 0 << true;
-    QTest::newRow("ar_EG Sunday heading") << "ar_EG" << QDate(2024, 5, 15) << 0 << 1 << false;
-    QTest::newRow("ar_EG Friday heading") << "ar_EG" << QDate(2024, 5, 15) << 0 << 6 << true;
-    QTest::newRow("selected Sunday") << "de_DE" << QDate(2024, 5, 19) << 3 << 6 << true;
-    QTest::newRow("selected Wednesday") << "de_DE" << QDate(2024, 5, 22) << 4 << 2 << false;
+    for (const bool dark : {false, true}) {
+        const char *look = dark ? "dark" : "light";
+        const QDate may22(2024, 5, 22);
+        QTest::addRow("%s, de_DE Monday heading", look) << dark << "de_DE" << may22 << 0 << 0 << false;
+        QTest::addRow("%s, de_DE Saturday heading", look) << dark << "de_DE" << may22 << 0 << 5 << true;
+        QTest::addRow("%s, de_DE Sunday heading", look) << dark << "de_DE" << may22 << 0 << 6 << true;
+        // ar_EG weeks run from Saturday; Sunday works, Friday and Saturday rest.
+        QTest::addRow("%s, ar_EG Saturday heading", look) << dark << "ar_EG" << may22 << 0 << 0 << true;
+        QTest::addRow("%s, ar_EG Sunday heading", look) << dark << "ar_EG" << may22 << 0 << 1 << false;
+        QTest::addRow("%s, ar_EG Friday heading", look) << dark << "ar_EG" << may22 << 0 << 6 << true;
+        // In May 2024 de_DE: row 3 runs from Monday 13 to Sunday 19.
+        QTest::addRow("%s, de_DE Saturday", look) << dark << "de_DE" << may22 << 3 << 5 << true;
+        QTest::addRow("%s, de_DE Sunday", look) << dark << "de_DE" << may22 << 3 << 6 << true;
+        QTest::addRow("%s, de_DE Thursday", look) << dark << "de_DE" << may22 << 3 << 3 << false;
+        QTest::addRow("%s, selected Sunday reads as selected", look) << dark << "de_DE" << QDate(2024, 5, 19) << 3 << 6
+                                                                     << false;
+    }
 }
 
-void VexoDateTableTest::restDaysAndSundaysAreRed()
+// The mark of a cell is its strongest ink against the cell's most frequent colour, its background.
+void VexoDateTableTest::weekendMarksReadOnLightAndDark()
 {
+    QFETCH(bool, dark);
     QFETCH(QString, localeName);
     QFETCH(QDate, date);
     QFETCH(int, row);
     QFETCH(int, column);
-    QFETCH(bool, red);
+    QFETCH(bool, weekend);
 
     VexoDateTable table;
+    table.setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
     const QLocale locale(localeName);
     table.setLocale(locale);
     table.setLayoutDirection(locale.textDirection());
@@ -405,14 +427,48 @@ void VexoDateTableTest::restDaysAndSundaysAreRed()
 
     const QPoint centre = cellCentre(&table, row, column);
     const QRect cell(centre - QPoint(18, 13), QSize(36, 26));
-    int redPixels = 0;
+    QHash<QRgb, int> counts;
     for (int y = cell.top(); y <= cell.bottom(); ++y) {
         for (int x = cell.left(); x <= cell.right(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            redPixels += pixel.red() > pixel.green() + 50 && pixel.red() > pixel.blue() + 50;
+            ++counts[image.pixel(x, y)];
         }
     }
-    QCOMPARE(redPixels > 0, red);
+    QRgb background = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(background)) {
+            background = it.key();
+        }
+    }
+    QColor ink;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (!ink.isValid() || VexoDatesLook::contrast(QColor(it.key()), QColor(background))
+                > VexoDatesLook::contrast(ink, QColor(background))) {
+            ink = QColor(it.key());
+        }
+    }
+    QVERIFY2(VexoDatesLook::contrast(ink, QColor(background)) >= 3.0, qPrintable(ink.name()));
+    const bool red = ink.red() > ink.green() + 40 && ink.red() > ink.blue() + 40;
+    QCOMPARE(red, weekend);
+}
+
+void VexoDateTableTest::weekendColourKeepsContrast_data()
+{
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("background");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white);
+    QTest::newRow("white on near black") << QColor(Qt::white) << QColor(0x2a, 0x2a, 0x2a);
+    QTest::newRow("white on mid red") << QColor(Qt::white) << QColor(0xb0, 0x30, 0x30);
+    QTest::newRow("black on light grey") << QColor(Qt::black) << QColor(0xef, 0xef, 0xef);
+}
+
+// Whatever the palette, the colour keeps the contrast that text needs against its background.
+void VexoDateTableTest::weekendColourKeepsContrast()
+{
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    const QColor weekend = VexoDatesLook::weekendColor(text, background);
+    QVERIFY(VexoDatesLook::contrast(weekend, background) >= 4.5
+            || VexoDatesLook::contrast(weekend, background) >= VexoDatesLook::contrast(text, background));
 }
 
 void VexoDateTableTest::hoverAndSelectionMarkTheirCells_data()
@@ -464,6 +520,53 @@ void VexoDateTableTest::hoverAndSelectionMarkTheirCells()
     style.panels.clear();
     table.render(&image);
     QCOMPARE(style.panels.count(), 1);
+}
+
+void VexoDateTableTest::cellsTellAssistiveTechnologyTheirDates()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *other = new QLineEdit(&window);
+    auto *table = new VexoDateTable(&window);
+    layout->addWidget(other);
+    layout->addWidget(table);
+    window.setLocale(QLocale(QStringLiteral("en_GB")));
+    other->setFocus();
+    table->setDate(QDate(2024, 5, 17));
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(table);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Table);
+    QCOMPARE(iface->childCount(), 49);
+    QCOMPARE(iface->child(0)->role(), QAccessible::ColumnHeader);
+    QCOMPARE(iface->child(0)->text(QAccessible::Name), QStringLiteral("Monday"));
+
+    QAccessibleInterface *current = nullptr;
+    for (int i = 7; i < iface->childCount(); ++i) {
+        if (iface->child(i)->state().selected) {
+            QVERIFY(!current);
+            current = iface->child(i);
+        }
+    }
+    QVERIFY(current);
+    QCOMPARE(current->role(), QAccessible::Cell);
+    QCOMPARE(current->text(QAccessible::Name), QStringLiteral("Friday, 17 May 2024"));
+    QCOMPARE(iface->indexOfChild(current), iface->indexOfChild(iface->childAt(current->rect().center().x(),
+                                                                               current->rect().center().y())));
+    QVERIFY(!iface->focusChild());
+
+    // The focused cell follows the focus and the current date.
+    table->setFocus();
+    QVERIFY(iface->focusChild());
+    QCOMPARE(iface->focusChild()->text(QAccessible::Name), QStringLiteral("Friday, 17 May 2024"));
+    QVERIFY(iface->focusChild()->state().focused);
+    QTest::keyClick(table, Qt::Key_Right);
+    QCOMPARE(iface->focusChild()->text(QAccessible::Name), QStringLiteral("Saturday, 18 May 2024"));
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(iface->focusChild()->text(QAccessible::Name), QStringLiteral("Saturday, 25 May 2024"));
 }
 
 VEXO_TEST_MAIN(VexoDateTableTest)

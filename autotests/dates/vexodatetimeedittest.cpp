@@ -7,6 +7,8 @@
 #include "vexotimecombobox.h"
 
 #include <QLineEdit>
+#include <QMetaProperty>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace
@@ -26,9 +28,15 @@ public:
         };
         QObject::connect(edit, &VexoDateTimeEdit::dateTimeEntered, edit, log("dateTimeEntered"));
         QObject::connect(edit, &VexoDateTimeEdit::dateTimeChanged, edit, log("dateTimeChanged"));
+        QObject::connect(edit, &VexoDateTimeEdit::dateTimeEdited, edit, log("dateTimeEdited"));
         QObject::connect(edit, &VexoDateTimeEdit::calendarEntered, edit, log("calendarEntered"));
+        QObject::connect(edit, &VexoDateTimeEdit::calendarChanged, edit, log("calendarChanged"));
+        QObject::connect(edit, &VexoDateTimeEdit::dateEntered, edit, log("dateEntered"));
         QObject::connect(edit, &VexoDateTimeEdit::dateChanged, edit, log("dateChanged"));
+        QObject::connect(edit, &VexoDateTimeEdit::dateEdited, edit, log("dateEdited"));
+        QObject::connect(edit, &VexoDateTimeEdit::timeEntered, edit, log("timeEntered"));
         QObject::connect(edit, &VexoDateTimeEdit::timeChanged, edit, log("timeChanged"));
+        QObject::connect(edit, &VexoDateTimeEdit::timeEdited, edit, log("timeEdited"));
         QObject::connect(edit, &VexoDateTimeEdit::timeZoneEntered, edit, log("timeZoneEntered"));
         QObject::connect(edit, &VexoDateTimeEdit::timeZoneChanged, edit, log("timeZoneChanged"));
     }
@@ -64,6 +72,11 @@ private Q_SLOTS:
     void warnsWhenFocusLeavesEditor_data();
     void warnsWhenFocusLeavesEditor();
     void realMessageBoxWarnsOnce();
+    void dateTimeIsTheOneUserProperty();
+    void dateNoDateTimeCanHoldIsRefused_data();
+    void dateNoDateTimeCanHoldIsRefused();
+    void deletingWhileAChildHasFocusIsSafe();
+    void zoneBoxFitsItsWidestName();
 };
 
 void VexoDateTimeEditTest::initTestCase()
@@ -105,13 +118,21 @@ void VexoDateTimeEditTest::childChangesReachEditorInOrder_data()
     QTest::addColumn<QDateTime>("expected");
     QTest::addColumn<QStringList>("signalNames");
 
-    const QStringList dateSignals{QStringLiteral("dateTimeChanged"), QStringLiteral("dateChanged")};
-    const QStringList timeSignals{QStringLiteral("dateTimeChanged"), QStringLiteral("timeChanged")};
-    QTest::newRow("date typed") << 0 << QDateTime(QDate(2024, 4, 1), QTime(0, 0)) << dateSignals;
-    QTest::newRow("date stepped") << 1 << QDateTime(today.addDays(1), QTime(0, 0)) << dateSignals;
-    QTest::newRow("time typed") << 2 << QDateTime(today, QTime(14, 45)) << timeSignals;
-    QTest::newRow("time from the list") << 3 << QDateTime(today, QTime(0, 30)) << timeSignals;
-    QTest::newRow("time stepped") << 4 << QDateTime(today, QTime(1, 0)) << timeSignals;
+    // Typing reports edits first and the change once the field is left; a step or a list choice
+    // reports the change and then the user's entry.
+    const QStringList dateTyped{QStringLiteral("dateEdited"), QStringLiteral("dateTimeEdited"),
+                                QStringLiteral("dateTimeChanged"), QStringLiteral("dateChanged")};
+    const QStringList dateEntered{QStringLiteral("dateTimeChanged"), QStringLiteral("dateChanged"),
+                                  QStringLiteral("dateEntered"), QStringLiteral("dateTimeEntered")};
+    const QStringList timeTyped{QStringLiteral("timeEdited"), QStringLiteral("dateTimeEdited"),
+                                QStringLiteral("dateTimeChanged"), QStringLiteral("timeChanged")};
+    const QStringList timeEntered{QStringLiteral("dateTimeChanged"), QStringLiteral("timeChanged"),
+                                  QStringLiteral("timeEntered"), QStringLiteral("dateTimeEntered")};
+    QTest::newRow("date typed") << 0 << QDateTime(QDate(2024, 4, 1), QTime(0, 0)) << dateTyped;
+    QTest::newRow("date stepped") << 1 << QDateTime(today.addDays(1), QTime(0, 0)) << dateEntered;
+    QTest::newRow("time typed") << 2 << QDateTime(today, QTime(14, 45)) << timeTyped;
+    QTest::newRow("time from the list") << 3 << QDateTime(today, QTime(0, 30)) << timeEntered;
+    QTest::newRow("time stepped") << 4 << QDateTime(today, QTime(1, 0)) << timeEntered;
 }
 
 void VexoDateTimeEditTest::childChangesReachEditorInOrder()
@@ -282,16 +303,19 @@ void VexoDateTimeEditTest::calendarChoiceSwitchesLocale()
     Q_EMIT combo->activated(1);
     QCOMPARE(edit.locale(), german);
     QCOMPARE(entered, german);
-    QCOMPARE(log.names, QStringList{QStringLiteral("calendarEntered")});
+    QCOMPARE(log.names, (QStringList{QStringLiteral("calendarChanged"), QStringLiteral("calendarEntered")}));
     // Written anew from the stored date, not re-read from the English text.
     QCOMPARE(edit.findChild<VexoDateComboBox *>()->currentText(), QStringLiteral("15.03.2024"));
     QCOMPARE(edit.findChild<VexoTimeComboBox *>()->currentText(), QStringLiteral("00:00"));
     QCOMPARE(edit.date(), today);
 
-    // A locale set from outside selects its calendar entry too.
+    // A locale set from outside selects its calendar entry too, and is a change but no entry; the same
+    // locale again is no change.
     edit.setLocale(QLocale(QStringLiteral("en_US")));
     QCOMPARE(combo->currentIndex(), 0);
-    QCOMPARE(log.names, QStringList{QStringLiteral("calendarEntered")});
+    edit.setLocale(QLocale(QStringLiteral("en_US")));
+    QCOMPARE(log.names, (QStringList{QStringLiteral("calendarChanged"), QStringLiteral("calendarEntered"),
+                                     QStringLiteral("calendarChanged")}));
 }
 
 void VexoDateTimeEditTest::warnsWhenFocusLeavesEditor_data()
@@ -369,6 +393,94 @@ void VexoDateTimeEditTest::realMessageBoxWarnsOnce()
     QCOMPARE(shown, QStringList{QStringLiteral("error")});
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(VexoTest::visibleTopLevelWidgets(), QWidgetList{&window});
+}
+
+// Forms and item delegates edit the one user property; it has to be the whole date-time.
+void VexoDateTimeEditTest::dateTimeIsTheOneUserProperty()
+{
+    VexoDateTimeEdit edit;
+    const QMetaObject *meta = edit.metaObject();
+    QStringList userProperties;
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        if (meta->property(i).isUser()) {
+            userProperties.append(QString::fromLatin1(meta->property(i).name()));
+        }
+    }
+    QCOMPARE(userProperties, QStringList{QStringLiteral("dateTime")});
+    QVERIFY(meta->userProperty().hasNotifySignal());
+
+    const QDateTime value(QDate(2024, 5, 17), QTime(9, 30));
+    QVERIFY(meta->userProperty().write(&edit, value));
+    QCOMPARE(edit.dateTime(), value);
+    QCOMPARE(meta->userProperty().read(&edit).toDateTime(), value);
+}
+
+void VexoDateTimeEditTest::dateNoDateTimeCanHoldIsRefused_data()
+{
+    QTest::addColumn<QDate>("date");
+    // The ends of QDate's range, beyond what the milliseconds of a QDateTime reach.
+    QTest::newRow("first date") << QDate::fromJulianDay(-784350574879);
+    QTest::newRow("last date") << QDate::fromJulianDay(784354017364);
+    QTest::newRow("largest year") << QDate(2147483647, 1, 1);
+}
+
+void VexoDateTimeEditTest::dateNoDateTimeCanHoldIsRefused()
+{
+    QFETCH(QDate, date);
+    QVERIFY(date.isValid());
+    QVERIFY(!QDateTime(date, QTime(0, 0)).isValid());
+
+    VexoDateTimeEdit edit;
+    auto *dateCombo = edit.findChild<VexoDateComboBox *>();
+    const SignalLog log(&edit);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no date-time can hold")));
+    edit.setDate(date);
+    QCOMPARE(edit.date(), today);
+    QVERIFY(edit.isValidDate());
+    QVERIFY(log.names.isEmpty());
+
+    QCOMPARE(dateCombo->date(), today);
+}
+
+// A child that moves the focus while it is deleted must find the editor's record alive.
+void VexoDateTimeEditTest::deletingWhileAChildHasFocusIsSafe()
+{
+    const ErrorCapture capture;
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *edit = new VexoDateTimeEdit(&window);
+    auto *outside = new QLineEdit(&window);
+    layout->addWidget(edit);
+    layout->addWidget(outside);
+    edit->setOptions(edit->options() | VexoDateTimeEdit::WarnOnInvalid);
+    edit->setDate(QDate());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->findChild<VexoDateComboBox *>()->lineEdit()->setFocus();
+    QVERIFY(edit->isAncestorOf(QApplication::focusWidget()));
+
+    delete edit;
+    QVERIFY(ErrorCapture::messages().isEmpty());
+    outside->setFocus();
+    QVERIFY(outside->hasFocus());
+}
+
+// The zone box finds its width without measuring every name; none may be cut.
+void VexoDateTimeEditTest::zoneBoxFitsItsWidestName()
+{
+    VexoDateTimeEdit edit;
+    edit.setOptions(edit.options() | VexoDateTimeEdit::ShowTimeZone);
+    auto *combo = edit.findChild<QComboBox *>(QStringLiteral("m_timeZoneCombo"));
+    QComboBox reference;
+    reference.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (int i = 0; i < combo->count(); ++i) {
+        reference.addItem(combo->itemText(i));
+    }
+    QVERIFY(combo->count() > 2);
+    QVERIFY(combo->sizeHint().width() >= reference.sizeHint().width());
+    QVERIFY(combo->sizeHint().width() <= reference.sizeHint().width() + combo->fontMetrics().averageCharWidth());
+    QCOMPARE(combo->sizeHint().height(), reference.sizeHint().height());
 }
 
 VEXO_TEST_MAIN(VexoDateTimeEditTest)

@@ -362,35 +362,44 @@ void VexoTimeComboBoxTest::localeChangeRewritesFromStoredTime()
 
 void VexoTimeComboBoxTest::widestEntryDecidesTheWidth_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QLocale::FormatType>("format");
     QTest::addColumn<QList<QTime>>("list");
 
-    QTest::newRow("generated list") << QLocale::ShortFormat << QList<QTime>();
-    QTest::newRow("seconds shown") << QLocale::LongFormat << QList<QTime>();
-    QTest::newRow("application list") << QLocale::ShortFormat << QList<QTime>{QTime(9, 0), QTime(23, 45)};
+    QTest::newRow("generated list") << "en_US" << QLocale::ShortFormat << QList<QTime>();
+    QTest::newRow("seconds shown") << "en_US" << QLocale::LongFormat << QList<QTime>();
+    QTest::newRow("application list") << "en_US" << QLocale::ShortFormat << QList<QTime>{QTime(9, 0), QTime(23, 45)};
+    QTest::newRow("24 hours") << "de_DE" << QLocale::ShortFormat << QList<QTime>();
+    QTest::newRow("locale's own digits") << "ar_EG" << QLocale::ShortFormat << QList<QTime>();
 }
 
-// Both sizes must match what a plain editable combo box measures over the same entries, and keep
-// matching after the entries change.
+// The box finds its width without measuring every entry; no entry may be cut, and the box may be
+// wider than a plain editable combo box over the same entries by no more than one digit.
 void VexoTimeComboBoxTest::widestEntryDecidesTheWidth()
 {
+    QFETCH(QString, locale);
     QFETCH(QLocale::FormatType, format);
     QFETCH(QList<QTime>, list);
 
     VexoTimeComboBox box;
+    box.setLocale(QLocale(locale));
     QCOMPARE(box.minimumSizeHint(), box.sizeHint());
     box.setDisplayFormat(format);
     if (!list.isEmpty()) {
         box.setTimeList(list);
     }
     QComboBox reference;
+    reference.setLocale(box.locale());
     reference.setEditable(true);
     reference.setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (int i = 0; i < box.count(); ++i) {
         reference.addItem(box.itemText(i));
     }
-    QCOMPARE(box.sizeHint(), reference.sizeHint());
-    QCOMPARE(box.minimumSizeHint(), reference.sizeHint());
+    const QSize measured = reference.sizeHint();
+    QVERIFY2(box.sizeHint().width() >= measured.width(), qPrintable(QString::number(box.sizeHint().width())));
+    QVERIFY(box.sizeHint().width() <= measured.width() + box.fontMetrics().horizontalAdvance(QLatin1Char('0')));
+    QCOMPARE(box.sizeHint().height(), measured.height());
+    QCOMPARE(box.minimumSizeHint(), box.sizeHint());
 }
 
 void VexoTimeComboBoxTest::dropDownListOpensWithEveryEntry()
@@ -403,6 +412,16 @@ void VexoTimeComboBoxTest::dropDownListOpensWithEveryEntry()
     box.showPopup();
     QTRY_VERIFY(box.view()->isVisible());
     QCOMPARE(box.view()->model()->rowCount(), 97);
+    // Rows padded like those of the plain combo boxes beside it.
+    QComboBox plain;
+    plain.addItem(box.itemText(0));
+    plain.addItem(box.itemText(1));
+    plain.show();
+    plain.showPopup();
+    QTRY_VERIFY(plain.view()->isVisible());
+    QCOMPARE(box.view()->visualRect(box.model()->index(1, 0)).height(),
+             plain.view()->visualRect(plain.model()->index(1, 0)).height());
+    plain.hidePopup();
     QCOMPARE(box.view()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     box.hidePopup();
     QTRY_VERIFY(!box.view()->isVisible());

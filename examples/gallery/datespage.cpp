@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
@@ -267,16 +268,14 @@ QWidget *createDatesPage()
     layout->addWidget(sections);
     layout->addStretch();
 
+    // A right-to-left locale turns the widgets round; otherwise they keep the application's direction,
+    // so that a right-to-left run of the gallery shows them mirrored too. The date menus follow their
+    // parents by themselves.
     const auto applyLocale = [localeBox, sections](int index) {
         const QLocale locale = localeBox->itemData(index).toLocale();
         sections->setLocale(locale);
-        sections->setLayoutDirection(locale.textDirection());
-        // Menus are windows of their own and inherit neither.
-        const QList<VexoDatePickerPopup *> menus = sections->findChildren<VexoDatePickerPopup *>();
-        for (VexoDatePickerPopup *menu : menus) {
-            menu->setLocale(locale);
-            menu->setLayoutDirection(locale.textDirection());
-        }
+        sections->setLayoutDirection(locale.textDirection() == Qt::RightToLeft ? Qt::RightToLeft
+                                                                               : QGuiApplication::layoutDirection());
     };
     applyLocale(0);
     QObject::connect(localeBox, &QComboBox::currentIndexChanged, sections, applyLocale);

@@ -4,13 +4,13 @@
 #include "vexodatepickerpopup.h"
 #include "vexodatesclock_p.h"
 #include "vexodatescombo_p.h"
-#include "vexomessagebox.h"
+#include "vexodatestep_p.h"
+#include "vexolifetime_p.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QWheelEvent>
 
@@ -33,6 +33,7 @@ public:
     void setUpWidget();
     void updateWidget();
     void enterDate(const QDate &date);
+    void stepTo(const QDate &target);
     void warnIfInvalid();
     void editText(const QString &text);
     void returnPressed();
@@ -62,34 +63,9 @@ QString VexoDateComboBoxPrivate::formatDate(const QDate &date) const
     return locale.toString(date, VexoDateFormat::fullYearFormat(locale, displayFormat));
 }
 
-namespace
-{
-// Day and month given with one digit where the pattern has two: users type "1.2." as often as "01.02.".
-QString relaxed(QString format)
-{
-    static const QRegularExpression twoDigitField(QStringLiteral("(?<![dM])(dd|MM)(?![dM])"));
-    QRegularExpressionMatchIterator it = twoDigitField.globalMatch(format);
-    int removed = 0;
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        format.remove(match.capturedStart() - removed, 1);
-        ++removed;
-    }
-    return format;
-}
-}
-
-// The locale's own format comes first so that a typed two-digit year keeps its century (1900 to
-// 1999) instead of being read as a year of the first century by the four-digit pattern.
 QDate VexoDateComboBoxPrivate::readText() const
 {
-    const QLocale locale = q->locale();
-    const QString text = q->currentText();
-    const QDate date = locale.toDate(text, relaxed(locale.dateFormat(displayFormat)));
-    if (date.isValid()) {
-        return date;
-    }
-    return locale.toDate(text, relaxed(VexoDateFormat::fullYearFormat(locale, displayFormat)));
+    return VexoDateFormat::readDate(q->locale(), q->currentText(), displayFormat);
 }
 
 bool VexoDateComboBoxPrivate::inRange(const QDate &date) const
@@ -203,12 +179,23 @@ void VexoDateComboBoxPrivate::enterDate(const QDate &date)
     Q_EMIT q->dateEntered(date);
 }
 
+void VexoDateComboBoxPrivate::stepTo(const QDate &target)
+{
+    if (inRange(target)) {
+        enterDate(target);
+    } else {
+        VexoDatesClock::beep();
+    }
+}
+
 void VexoDateComboBoxPrivate::warnIfInvalid()
 {
     if (warningShown || !(options & VexoDateComboBox::WarnOnInvalid)) {
         return;
     }
-    const QDate shown = readText();
+    // The held date, which follows every edit: a date read back from the text would lose the dates
+    // far beyond four-digit years, which the text cannot hold.
+    const QDate shown = date;
     if (inRange(shown)) {
         return;
     }
@@ -216,18 +203,15 @@ void VexoDateComboBoxPrivate::warnIfInvalid()
     if (!shown.isValid()) {
         text = QCoreApplication::translate("VexoDateComboBox", "The date you entered is invalid", "@info");
     } else if (minimumDate.isValid() && shown < minimumDate) {
-        text = minimumWarning.isEmpty()
-            ? QCoreApplication::translate("VexoDateComboBox", "Date cannot be earlier than %1", "@info")
-                  .arg(formatDate(minimumDate))
-            : QString(minimumWarning).replace(QLatin1String("%1"), formatDate(minimumDate));
+        text = VexoDatesCombo::boundWarning(
+            minimumWarning, QCoreApplication::translate("VexoDateComboBox", "Date cannot be earlier than %1", "@info"),
+            formatDate(minimumDate));
     } else {
-        text = maximumWarning.isEmpty()
-            ? QCoreApplication::translate("VexoDateComboBox", "Date cannot be later than %1", "@info")
-                  .arg(formatDate(maximumDate))
-            : QString(maximumWarning).replace(QLatin1String("%1"), formatDate(maximumDate));
+        text = VexoDatesCombo::boundWarning(
+            maximumWarning, QCoreApplication::translate("VexoDateComboBox", "Date cannot be later than %1", "@info"),
+            formatDate(maximumDate));
     }
-    warningShown = true;
-    VexoMessageBox::error(q, text, QString(), VexoMessageBox::SendNotification);
+    VexoDatesCombo::warnOnce(q, warningShown, text);
 }
 
 void VexoDateComboBoxPrivate::editText(const QString &)
@@ -243,6 +227,8 @@ void VexoDateComboBoxPrivate::returnPressed()
     if (!edited) {
         return;
     }
+    // The held date already follows the typing, so setDate() sees no change: the commit that Return
+    // stands for is reported here, and the focus-out reports it once more, as applications expect.
     enterDate(readText());
     Q_EMIT q->dateChanged(readText());
 }
@@ -272,7 +258,10 @@ VexoDateComboBox::VexoDateComboBox(QWidget *parent)
     });
 }
 
-VexoDateComboBox::~VexoDateComboBox() = default;
+VexoDateComboBox::~VexoDateComboBox()
+{
+    VexoPrivate::deleteChildren(this);
+}
 
 // What the text field holds, kept in step with every edit; invalid while the text is no date.
 QDate VexoDateComboBox::date() const
@@ -403,6 +392,7 @@ void VexoDateComboBox::setDateMap(QMap<QDate, QString> dateMap)
     }
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 bool VexoDateComboBox::eventFilter(QObject *object, QEvent *event)
 {
     return QComboBox::eventFilter(object, event);
@@ -415,10 +405,6 @@ void VexoDateComboBox::showPopup()
         return;
     }
     VexoDatePickerPopup *menu = d->menu();
-    // A pop-up window inherits neither locale nor direction from its parent, and the picker must read
-    // and show dates as the box does.
-    menu->setLocale(locale());
-    menu->setLayoutDirection(layoutDirection());
     menu->setDate(d->date);
 
     const QRect screenRect = screen()->geometry();
@@ -446,60 +432,62 @@ void VexoDateComboBox::showPopup()
     }
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoDateComboBox::hidePopup()
 {
     QComboBox::hidePopup();
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoDateComboBox::mousePressEvent(QMouseEvent *event)
 {
     QComboBox::mousePressEvent(event);
 }
 
+// One day per notch, within the range; a step beyond the range or QDate's ends is refused with a beep.
 void VexoDateComboBox::wheelEvent(QWheelEvent *event)
 {
-    const QDate date = d->date.addDays(event->angleDelta().y() < 0 ? -1 : 1);
-    if (d->inRange(date)) {
-        d->enterDate(date);
-    }
+    d->stepTo(d->date.addDays(event->angleDelta().y() < 0 ? -1 : 1));
     event->accept();
 }
 
+// Alt+Down and Alt+Up open the drop-down, as in every combo box; Up and Down step a day, Page Up and
+// Page Down a month.
 void VexoDateComboBox::keyPressEvent(QKeyEvent *event)
 {
+    const bool alt = event->modifiers() & Qt::AltModifier;
     QDate date;
     switch (event->key()) {
     case Qt::Key_Up:
-        date = d->date.addDays(1);
-        break;
     case Qt::Key_Down:
-        date = d->date.addDays(-1);
+        if (alt) {
+            showPopup();
+            return;
+        }
+        date = d->date.addDays(event->key() == Qt::Key_Up ? 1 : -1);
         break;
     case Qt::Key_PageUp:
-        date = d->date.addMonths(1);
+        date = VexoDateStep::addMonths(d->date, 1);
         break;
     case Qt::Key_PageDown:
-        date = d->date.addMonths(-1);
+        date = VexoDateStep::addMonths(d->date, -1);
         break;
     default:
         QComboBox::keyPressEvent(event);
         return;
     }
-    if (d->inRange(date)) {
-        d->enterDate(date);
-    }
+    d->stepTo(date);
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoDateComboBox::focusInEvent(QFocusEvent *event)
 {
     QComboBox::focusInEvent(event);
 }
 
-// The box's own menu, a message box or another window takes the focus only for a while; the field is
-// left, and the typed date committed and checked, when the focus moves on within the window.
 void VexoDateComboBox::focusOutEvent(QFocusEvent *event)
 {
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
+    if (VexoDatesCombo::leavesField(event->reason())) {
         d->warnIfInvalid();
         if (d->edited) {
             d->edited = false;
@@ -509,6 +497,7 @@ void VexoDateComboBox::focusOutEvent(QFocusEvent *event)
     QComboBox::focusOutEvent(event);
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoDateComboBox::resizeEvent(QResizeEvent *event)
 {
     QComboBox::resizeEvent(event);

@@ -3,8 +3,10 @@
 
 #include "vexodateformat_p.h"
 #include "vexodatesclock_p.h"
+#include "vexodateslook_p.h"
 #include "vexodatestep_p.h"
 #include "vexodatetable.h"
+#include "vexolifetime_p.h"
 #include "vexopopupframe.h"
 #include "vexowidgets_debug.h"
 
@@ -12,7 +14,6 @@
 #include <QCalendar>
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QHash>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
@@ -24,64 +25,41 @@
 
 namespace
 {
-// Theme icons, with the style's own where the platform has no icon theme, so that the navigation
-// buttons never end up blank.
-QIcon themeIcon(const QWidget *widget, const QString &name)
+// Theme icons, with icons drawn in the button's own palette where the platform has no icon theme, so
+// that the navigation buttons are never blank and stay visible on a dark palette.
+QIcon themeIcon(const QWidget *button, const QString &name, VexoDatesLook::Glyph fallback)
 {
-    static const QHash<QString, QStyle::StandardPixmap> fallbacks = {
-        {QStringLiteral("arrow-left"), QStyle::SP_ArrowLeft},
-        {QStringLiteral("arrow-right"), QStyle::SP_ArrowRight},
-        {QStringLiteral("arrow-left-double"), QStyle::SP_MediaSeekBackward},
-        {QStringLiteral("arrow-right-double"), QStyle::SP_MediaSeekForward},
-        {QStringLiteral("go-jump-today"), QStyle::SP_DirHomeIcon},
-        {QStringLiteral("window-close"), QStyle::SP_DialogCloseButton},
-    };
     const QIcon icon = QIcon::fromTheme(name);
-    if (!icon.isNull() || !fallbacks.contains(name)) {
-        return icon;
-    }
-    return widget->style()->standardIcon(fallbacks.value(name), nullptr, widget);
+    return icon.isNull() ? VexoDatesLook::glyphIcon(fallback, button) : icon;
 }
 
-QString yearText(const QDate &date)
+// In the locale's own digits, as every other number the picker shows.
+QString yearText(const QLocale &locale, const QDate &date)
 {
-    return date.toString(QStringLiteral("yyyy")).rightJustified(4, QLatin1Char('0'));
+    return locale.toString(date, QStringLiteral("yyyy"));
 }
 }
 
-DatePickerValidator::DatePickerValidator(VexoDatePicker *picker)
+VexoDatePickerValidator::VexoDatePickerValidator(VexoDatePicker *picker)
     : QValidator(picker)
     , m_picker(picker)
 {
 }
 
-QValidator::State DatePickerValidator::validate(QString &text, int &pos) const
+QValidator::State VexoDatePickerValidator::validate(QString &text, int &pos) const
 {
     Q_UNUSED(pos)
     // Never Invalid: the user may type anything, and only a readable date is final.
     return date(text).isValid() ? Acceptable : Intermediate;
 }
 
-// Two-digit years read as 1900 to 1999 (toDate's own base year); the full-year and ISO forms come
-// last so that a locale's own pattern wins where both match.
-QDate DatePickerValidator::date(const QString &text) const
+QDate VexoDatePickerValidator::date(const QString &text) const
 {
-    const QLocale locale = m_picker->locale();
-    const QString formats[] = {
-        locale.dateFormat(QLocale::LongFormat),
-        locale.dateFormat(QLocale::ShortFormat),
-        locale.dateFormat(QLocale::NarrowFormat),
-        VexoDateFormat::fullYearFormat(locale, QLocale::ShortFormat),
-        QStringLiteral("yyyy-MM-dd"),
-    };
-    for (const QString &format : formats) {
-        const QDate result = locale.toDate(text, format);
-        if (result.isValid()) {
-            return result;
-        }
+    const QDate result = VexoDateFormat::readDate(m_picker->locale(), text, QLocale::ShortFormat);
+    if (!result.isValid()) {
+        qCDebug(VEXOWIDGETS_LOG) << "Could not parse text as date:" << text;
     }
-    qCDebug(VEXOWIDGETS_LOG) << "Could not parse text as date:" << text;
-    return QDate();
+    return result;
 }
 
 VexoDatePickerPrivateYearSelector::VexoDatePickerPrivateYearSelector(const QDate &currentDate, QWidget *parent)
@@ -102,13 +80,18 @@ int VexoDatePickerPrivateYearSelector::year() const
 
 void VexoDatePickerPrivateYearSelector::setYear(const QDate &date)
 {
-    setText(yearText(date));
+    m_validator->setLocale(locale());
+    setText(yearText(locale(), date));
 }
 
 void VexoDatePickerPrivateYearSelector::yearEnteredSlot()
 {
+    // The year is shown in the locale's digits; plain digits typed over them are read as well.
     bool ok = false;
-    const int year = text().toInt(&ok, 10);
+    int year = locale().toInt(text(), &ok);
+    if (!ok) {
+        year = text().toInt(&ok, 10);
+    }
     // A year without the opening day (29 February in a common year) keeps the entry open.
     if (!ok || !QDate(year, m_openedWith.month(), m_openedWith.day()).isValid()) {
         VexoDatesClock::beep();
@@ -144,7 +127,7 @@ public:
     QToolButton *monthButton = nullptr;
     QToolButton *yearButton = nullptr;
     QLineEdit *lineEdit = nullptr;
-    DatePickerValidator *validator = nullptr;
+    VexoDatePickerValidator *validator = nullptr;
     VexoDateTable *table = nullptr;
     int fontSize = 0;
 };
@@ -160,11 +143,19 @@ QToolButton *VexoDatePickerPrivate::makeNavigationButton(const char *name)
 // The arrows point the way the dates run, which flips with the reading direction.
 void VexoDatePickerPrivate::updateIcons()
 {
+    using Glyph = VexoDatesLook::Glyph;
     const bool rightToLeft = q->layoutDirection() == Qt::RightToLeft;
-    nextYear->setIcon(themeIcon(q, rightToLeft ? QStringLiteral("arrow-left-double") : QStringLiteral("arrow-right-double")));
-    previousYear->setIcon(themeIcon(q, rightToLeft ? QStringLiteral("arrow-right-double") : QStringLiteral("arrow-left-double")));
-    nextMonth->setIcon(themeIcon(q, rightToLeft ? QStringLiteral("arrow-left") : QStringLiteral("arrow-right")));
-    previousMonth->setIcon(themeIcon(q, rightToLeft ? QStringLiteral("arrow-right") : QStringLiteral("arrow-left")));
+    const QString left = QStringLiteral("arrow-left");
+    const QString right = QStringLiteral("arrow-right");
+    const QString leftDouble = QStringLiteral("arrow-left-double");
+    const QString rightDouble = QStringLiteral("arrow-right-double");
+    nextYear->setIcon(rightToLeft ? themeIcon(nextYear, leftDouble, Glyph::PreviousDouble)
+                                  : themeIcon(nextYear, rightDouble, Glyph::NextDouble));
+    previousYear->setIcon(rightToLeft ? themeIcon(previousYear, rightDouble, Glyph::NextDouble)
+                                      : themeIcon(previousYear, leftDouble, Glyph::PreviousDouble));
+    nextMonth->setIcon(rightToLeft ? themeIcon(nextMonth, left, Glyph::Previous) : themeIcon(nextMonth, right, Glyph::Next));
+    previousMonth->setIcon(rightToLeft ? themeIcon(previousMonth, right, Glyph::Next)
+                                       : themeIcon(previousMonth, left, Glyph::Previous));
 }
 
 void VexoDatePickerPrivate::showDate(const QDate &date)
@@ -175,7 +166,7 @@ void VexoDatePickerPrivate::showDate(const QDate &date)
     fillWeeks(date);
     const QDate firstOfYear(date.year(), 1, 1);
     weekBox->setCurrentIndex((date.dayOfYear() + firstOfYear.dayOfWeek() - 2) / 7);
-    yearButton->setText(yearText(date));
+    yearButton->setText(yearText(locale, date));
 }
 
 void VexoDatePickerPrivate::fillWeeks(const QDate &date)
@@ -252,7 +243,7 @@ VexoDatePicker::VexoDatePicker(const QDate &date, QWidget *parent)
 
     d->lineEdit = new QLineEdit(this);
     d->lineEdit->setObjectName(QStringLiteral("lineEdit"));
-    d->validator = new DatePickerValidator(this);
+    d->validator = new VexoDatePickerValidator(this);
     d->table = new VexoDateTable(this);
     d->table->setObjectName(QStringLiteral("dateTable"));
     setFocusProxy(d->table);
@@ -269,7 +260,7 @@ VexoDatePicker::VexoDatePicker(const QDate &date, QWidget *parent)
     d->weekBox->setFocusPolicy(Qt::NoFocus);
     d->todayButton = new QToolButton(this);
     d->todayButton->setObjectName(QStringLiteral("todayButton"));
-    d->todayButton->setIcon(themeIcon(this, QStringLiteral("go-jump-today")));
+    d->todayButton->setIcon(themeIcon(d->todayButton, QStringLiteral("go-jump-today"), VexoDatesLook::Glyph::Today));
 
     d->nextYear->setToolTip(QCoreApplication::translate("VexoDatePicker", "Next year", "@info:tooltip"));
     d->previousYear->setToolTip(QCoreApplication::translate("VexoDatePicker", "Previous year", "@info:tooltip"));
@@ -279,6 +270,10 @@ VexoDatePicker::VexoDatePicker(const QDate &date, QWidget *parent)
     d->monthButton->setToolTip(QCoreApplication::translate("VexoDatePicker", "Select a month", "@info:tooltip"));
     d->yearButton->setToolTip(QCoreApplication::translate("VexoDatePicker", "Select a year", "@info:tooltip"));
     d->todayButton->setToolTip(QCoreApplication::translate("VexoDatePicker", "Select the current day", "@info:tooltip"));
+    // The step and today buttons show icons only; assistive technology reads their tool tips as names.
+    for (QToolButton *button : {d->nextYear, d->previousYear, d->nextMonth, d->previousMonth, d->todayButton}) {
+        button->setAccessibleName(button->toolTip());
+    }
 
     setFontSize(d->fontSize);
     d->lineEdit->setValidator(d->validator);
@@ -313,8 +308,12 @@ VexoDatePicker::VexoDatePicker(const QDate &date, QWidget *parent)
     dateChangedSlot(d->table->date());
 }
 
-VexoDatePicker::~VexoDatePicker() = default;
+VexoDatePicker::~VexoDatePicker()
+{
+    VexoPrivate::deleteChildren(this);
+}
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 QSize VexoDatePicker::sizeHint() const
 {
     return QWidget::sizeHint();
@@ -354,7 +353,8 @@ void VexoDatePicker::setCloseButton(bool enable)
         d->navigationLayout->addSpacing(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
         d->navigationLayout->addWidget(d->closeButton);
         d->closeButton->setToolTip(QCoreApplication::translate("VexoDatePicker", "Close", "@action:button"));
-        d->closeButton->setIcon(themeIcon(this, QStringLiteral("window-close")));
+        d->closeButton->setIcon(themeIcon(d->closeButton, QStringLiteral("window-close"), VexoDatesLook::Glyph::Close));
+        d->closeButton->setAccessibleName(d->closeButton->toolTip());
         // The window is looked up at the click: a picker lent to a menu has moved since.
         connect(d->closeButton, &QToolButton::clicked, this, [this] {
             window()->close();
@@ -438,6 +438,7 @@ bool VexoDatePicker::eventFilter(QObject *watched, QEvent *event)
     return QFrame::eventFilter(watched, event);
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoDatePicker::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -537,6 +538,9 @@ void VexoDatePicker::selectYearClicked()
     const QDate date = d->table->date();
     auto *popup = new VexoPopupFrame(this);
     popup->setObjectName(QStringLiteral("yearPopup"));
+    // A pop-up window takes the application's locale; the year is read and shown in the picker's.
+    popup->setLocale(locale());
+    popup->setLayoutDirection(layoutDirection());
     auto *selector = new VexoDatePickerPrivateYearSelector(date, popup);
     selector->setObjectName(QStringLiteral("yearSelector"));
     selector->resize(selector->sizeHint());

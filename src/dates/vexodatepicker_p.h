@@ -12,10 +12,10 @@ class QIntValidator;
 class VexoDatePicker;
 
 // Reads typed dates in the picker's locale; any text may be typed, only readable text is acceptable.
-class VEXOWIDGETS_AUTOTEST_EXPORT DatePickerValidator : public QValidator
+class VEXOWIDGETS_AUTOTEST_EXPORT VexoDatePickerValidator : public QValidator
 {
 public:
-    explicit DatePickerValidator(VexoDatePicker *picker);
+    explicit VexoDatePickerValidator(VexoDatePicker *picker);
 
     State validate(QString &text, int &pos) const override;
     // The date that text reads as, or an invalid date.

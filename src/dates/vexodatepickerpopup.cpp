@@ -2,46 +2,11 @@
 
 #include "vexodatepicker.h"
 #include "vexodatesclock_p.h"
+#include "vexolifetime_p.h"
 
 #include <QCoreApplication>
-
 #include <QPointer>
-
-class VexoDatePickerActionPrivate
-{
-public:
-    QPointer<VexoDatePicker> picker;
-    QPointer<QWidget> originalParent;
-};
-
-/*!
-    Shows picker as a menu entry. The action lends the picker to each menu that shows it and hands it
-    back to its original parent afterwards; it never makes or deletes a picker itself.
-*/
-VexoDatePickerAction::VexoDatePickerAction(VexoDatePicker *picker, QObject *parent)
-    : QWidgetAction(parent)
-    , d(std::make_unique<VexoDatePickerActionPrivate>())
-{
-    d->picker = picker;
-    d->originalParent = picker ? picker->parentWidget() : nullptr;
-}
-
-VexoDatePickerAction::~VexoDatePickerAction() = default;
-
-QWidget *VexoDatePickerAction::createWidget(QWidget *parent)
-{
-    if (d->picker) {
-        d->picker->setParent(parent);
-    }
-    return d->picker;
-}
-
-void VexoDatePickerAction::deleteWidget(QWidget *widget)
-{
-    if (widget && widget == d->picker) {
-        d->picker->setParent(d->originalParent);
-    }
-}
+#include <QScopedValueRollback>
 
 class VexoDatePickerPopupPrivate
 {
@@ -55,6 +20,7 @@ public:
     void rebuild();
     void addEntry(const QString &text, const QDate &date);
     void dateChosen(const QDate &date);
+    void followParent();
 
     QDate minimumDate;
     QDate maximumDate;
@@ -62,7 +28,28 @@ public:
     VexoDatePicker *const picker = new VexoDatePicker(q);
     VexoDatePickerPopup::Modes modes;
     QMap<QDate, QString> dateMap;
+    // A pop-up is a window, which Qt leaves with the application's locale and direction; until the
+    // application gives the menu its own, it takes its parent's at each showing.
+    QPointer<QAction> pickerAction;
+    bool localeFromParent = true;
+    bool directionFromParent = true;
+    bool following = false;
 };
+
+void VexoDatePickerPopupPrivate::followParent()
+{
+    const QWidget *parent = q->parentWidget();
+    if (!parent) {
+        return;
+    }
+    const QScopedValueRollback<bool> guard(following, true);
+    if (localeFromParent) {
+        q->setLocale(parent->locale());
+    }
+    if (directionFromParent) {
+        q->setLayoutDirection(parent->layoutDirection());
+    }
+}
 
 void VexoDatePickerPopupPrivate::addEntry(const QString &text, const QDate &date)
 {
@@ -85,8 +72,10 @@ void VexoDatePickerPopupPrivate::rebuild()
     // whatever the menu shows now.
     picker->hide();
 
+    pickerAction = nullptr;
     if (modes & VexoDatePickerPopup::DatePickerEntry) {
-        q->addAction(new VexoDatePickerAction(picker, q));
+        pickerAction = new VexoDatePickerAction(picker, q);
+        q->addAction(pickerAction);
         if (modes & (VexoDatePickerPopup::NoDateEntry | VexoDatePickerPopup::WordEntries)) {
             q->addSeparator();
         }
@@ -98,7 +87,7 @@ void VexoDatePickerPopupPrivate::rebuild()
                 if (it.value().toLower() == QLatin1String("separator")) {
                     q->addSeparator();
                 } else if (it.value().isEmpty()) {
-                    addEntry(QLocale().toString(it.key(), QLocale::LongFormat), it.key());
+                    addEntry(q->locale().toString(it.key(), QLocale::LongFormat), it.key());
                 } else {
                     addEntry(it.value(), it.key());
                 }
@@ -134,7 +123,8 @@ void VexoDatePickerPopupPrivate::dateChosen(const QDate &date)
 /*!
     A menu offering a date through an embedded date picker, word entries relative to today (or the
     application's date map) and a "No Date" entry, as modes choose. It is rebuilt at every showing, so
-    word entries always count from the current day. Whatever the user picks arrives as one
+    word entries always count from the current day, and it takes its parent's locale and layout direction
+    then, unless the application set the menu's own. Whatever the user picks arrives as one
     dateChanged; the date is invalid for "No Date".
 */
 VexoDatePickerPopup::VexoDatePickerPopup(Modes modes, QDate date, QWidget *parent)
@@ -151,11 +141,40 @@ VexoDatePickerPopup::VexoDatePickerPopup(Modes modes, QDate date, QWidget *paren
     d->picker->setDate(date);
     d->picker->hide();
     connect(this, &QMenu::aboutToShow, this, [this] {
+        d->followParent();
         d->rebuild();
     });
 }
 
-VexoDatePickerPopup::~VexoDatePickerPopup() = default;
+VexoDatePickerPopup::~VexoDatePickerPopup()
+{
+    VexoPrivate::deleteChildren(this);
+}
+
+// The month table takes the keys while the picker is shown: arrows move the day, Return picks it and
+// Escape, which the table leaves to the menu, closes without a change.
+void VexoDatePickerPopup::showEvent(QShowEvent *event)
+{
+    QMenu::showEvent(event);
+    if (d->pickerAction) {
+        setActiveAction(d->pickerAction);
+        d->picker->setFocus(Qt::PopupFocusReason);
+    }
+}
+
+// A locale or direction that the application sets ends the following of the parent's.
+void VexoDatePickerPopup::changeEvent(QEvent *event)
+{
+    QMenu::changeEvent(event);
+    if (d->following) {
+        return;
+    }
+    if (event->type() == QEvent::LocaleChange && testAttribute(Qt::WA_SetLocale)) {
+        d->localeFromParent = false;
+    } else if (event->type() == QEvent::LayoutDirectionChange && testAttribute(Qt::WA_SetLayoutDirection)) {
+        d->directionFromParent = false;
+    }
+}
 
 VexoDatePicker *VexoDatePickerPopup::datePicker() const
 {

@@ -1,17 +1,16 @@
 #ifndef VEXODATEPICKERPOPUP_H
 #define VEXODATEPICKERPOPUP_H
 
+#include "vexodatepickeraction.h"
 #include "vexowidgets_export.h"
 
 #include <QDate>
 #include <QMap>
 #include <QMenu>
-#include <QWidgetAction>
 
 #include <memory>
 
 class VexoDatePicker;
-class VexoDatePickerActionPrivate;
 class VexoDatePickerPopupPrivate;
 
 class VEXOWIDGETS_EXPORT VexoDatePickerPopup : public QMenu
@@ -48,28 +47,15 @@ public Q_SLOTS:
 Q_SIGNALS:
     void dateChanged(const QDate &date);
 
+protected:
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
     Q_DISABLE_COPY(VexoDatePickerPopup)
     std::unique_ptr<VexoDatePickerPopupPrivate> const d;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(VexoDatePickerPopup::Modes)
-
-class VEXOWIDGETS_EXPORT VexoDatePickerAction : public QWidgetAction
-{
-    Q_OBJECT
-
-public:
-    VexoDatePickerAction(VexoDatePicker *picker, QObject *parent);
-    ~VexoDatePickerAction() override;
-
-protected:
-    QWidget *createWidget(QWidget *parent) override;
-    void deleteWidget(QWidget *widget) override;
-
-private:
-    Q_DISABLE_COPY(VexoDatePickerAction)
-    std::unique_ptr<VexoDatePickerActionPrivate> const d;
-};
 
 #endif

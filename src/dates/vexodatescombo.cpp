@@ -1,5 +1,7 @@
 #include "vexodatescombo_p.h"
 
+#include "vexomessagebox.h"
+
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QCompleter>
@@ -43,4 +45,23 @@ QSize VexoDatesCombo::minimumSizeHint(const QComboBox *box)
         return box->sizeHint();
     }
     return box->QComboBox::minimumSizeHint();
+}
+
+bool VexoDatesCombo::leavesField(Qt::FocusReason reason)
+{
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
+QString VexoDatesCombo::boundWarning(const QString &custom, const QString &fallback, const QString &bound)
+{
+    return QString(custom.isEmpty() ? fallback : custom).replace(QLatin1String("%1"), bound);
+}
+
+void VexoDatesCombo::warnOnce(QWidget *owner, bool &shown, const QString &text)
+{
+    if (shown) {
+        return;
+    }
+    shown = true;
+    VexoMessageBox::error(owner, text, QString(), VexoMessageBox::SendNotification);
 }

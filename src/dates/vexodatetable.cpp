@@ -1,9 +1,15 @@
 #include "vexodatetable.h"
 
 #include "vexodatesclock_p.h"
+#include "vexodateslook_p.h"
 #include "vexodatestep_p.h"
+#include "vexolifetime_p.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
+#include <QHash>
+#include <QPointer>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -29,6 +35,7 @@ public:
     int leadIn() const;
     bool isWorkingDay(int weekday) const;
     void paintCell(QPainter *painter, int row, int column);
+    void announceFocus();
 
     VexoDateTable *const q;
     QDate date = VexoDatesClock::currentDate();
@@ -97,8 +104,11 @@ void VexoDateTablePrivate::paintCell(QPainter *painter, int row, int column)
 
     int index = -1;
     if (row == 0) {
-        textColor = isWorkingDay(weekday) ? palette.color(QPalette::WindowText) : QColor(Qt::darkRed);
         background = palette.color(QPalette::Window);
+        textColor = palette.color(QPalette::WindowText);
+        if (!isWorkingDay(weekday)) {
+            textColor = VexoDatesLook::weekendColor(textColor, background);
+        }
         font.setWeight(QFont::Bold);
         text = q->locale().dayName(weekday, QLocale::ShortFormat);
         painter->setPen(background);
@@ -111,18 +121,20 @@ void VexoDateTablePrivate::paintCell(QPainter *painter, int row, int column)
             text = q->locale().toString(cellDate.day());
         }
         if (cellDate.isValid() && cellDate.month() == date.month()) {
+            // The selection's own text colour wins, so the current date reads on the highlight; the
+            // locale's weekend days are marked before today's colour, today stays bold.
             background = roleBackground;
             textColor = palette.color(q->foregroundRole());
             if (cellDate == VexoDatesClock::currentDate()) {
                 font.setWeight(QFont::Bold);
                 textColor = palette.color(QPalette::LinkVisited);
             }
+            if (!isWorkingDay(cellDate.dayOfWeek())) {
+                textColor = VexoDatesLook::weekendColor(palette.color(q->foregroundRole()), background);
+            }
             if (cellDate == date) {
                 background = palette.color(QPalette::Highlight);
                 textColor = palette.color(QPalette::HighlightedText);
-            }
-            if (cellDate.dayOfWeek() == Qt::Sunday) {
-                textColor = Qt::darkRed;
             }
         } else {
             background = roleBackground;
@@ -162,6 +174,237 @@ void VexoDateTablePrivate::paintCell(QPainter *painter, int row, int column)
     largestCell.setHeight(qMax(largestCell.height(), cell.height()));
 }
 
+namespace
+{
+constexpr int headerCells = 7;
+constexpr int dayCells = 42;
+
+// A cell of the table as assistive technology sees it: the seven weekday headings come first, then the
+// 42 days from the top left in reading order. Cells are positions; their names follow the month shown.
+class DateCellAccessible : public QAccessibleInterface
+{
+public:
+    DateCellAccessible(VexoDateTable *table, int cell)
+        : m_table(table)
+        , m_cell(cell)
+    {
+    }
+
+    bool isValid() const override
+    {
+        return m_table;
+    }
+
+    QObject *object() const override
+    {
+        return nullptr;
+    }
+
+    QWindow *window() const override
+    {
+        return m_table ? m_table->window()->windowHandle() : nullptr;
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(m_table);
+    }
+
+    QAccessibleInterface *child(int) const override
+    {
+        return nullptr;
+    }
+
+    int childCount() const override
+    {
+        return 0;
+    }
+
+    int indexOfChild(const QAccessibleInterface *) const override
+    {
+        return -1;
+    }
+
+    QAccessibleInterface *childAt(int, int) const override
+    {
+        return nullptr;
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (!m_table || type != QAccessible::Name) {
+            return QString();
+        }
+        const QLocale locale = m_table->locale();
+        if (m_cell < headerCells) {
+            int weekday = locale.firstDayOfWeek() + m_cell;
+            if (weekday > 7) {
+                weekday -= 7;
+            }
+            return locale.dayName(weekday, QLocale::LongFormat);
+        }
+        return locale.toString(date(), QLocale::LongFormat);
+    }
+
+    void setText(QAccessible::Text, const QString &) override
+    {
+    }
+
+    QRect rect() const override
+    {
+        if (!m_table || m_table->width() <= 0) {
+            return QRect();
+        }
+        const int row = m_cell < headerCells ? 0 : 1 + (m_cell - headerCells) / 7;
+        int column = m_cell < headerCells ? m_cell : (m_cell - headerCells) % 7;
+        if (m_table->layoutDirection() == Qt::RightToLeft) {
+            column = 6 - column;
+        }
+        const QRect local(column * m_table->width() / 7, row * m_table->height() / 7, m_table->width() / 7,
+                          m_table->height() / 7);
+        return QRect(m_table->mapToGlobal(local.topLeft()), local.size());
+    }
+
+    QAccessible::Role role() const override
+    {
+        return m_cell < headerCells ? QAccessible::ColumnHeader : QAccessible::Cell;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!m_table) {
+            state.invalid = true;
+            return state;
+        }
+        if (m_cell >= headerCells) {
+            const QDate shown = date();
+            state.focusable = true;
+            state.selectable = true;
+            state.selected = shown == m_table->date();
+            state.focused = state.selected && m_table->hasFocus();
+            state.disabled = !m_table->isEnabled() || shown.month() != m_table->date().month();
+        }
+        state.invisible = !m_table->isVisible();
+        return state;
+    }
+
+private:
+    QDate date() const;
+
+    QPointer<VexoDateTable> m_table;
+    const int m_cell;
+};
+
+// The table itself: its children are the cells, and the focus is on the cell of the current date.
+class DateTableAccessible : public QAccessibleWidget
+{
+public:
+    explicit DateTableAccessible(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::Table)
+    {
+    }
+
+    ~DateTableAccessible() override
+    {
+        for (const QAccessible::Id id : std::as_const(m_cells)) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+
+    int childCount() const override
+    {
+        return headerCells + dayCells;
+    }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount()) {
+            return nullptr;
+        }
+        auto it = m_cells.constFind(index);
+        if (it == m_cells.constEnd()) {
+            auto *cell = new DateCellAccessible(static_cast<VexoDateTable *>(widget()), index);
+            it = m_cells.insert(index, QAccessible::registerAccessibleInterface(cell));
+        }
+        return QAccessible::accessibleInterface(it.value());
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
+            if (QAccessible::accessibleInterface(it.value()) == child) {
+                return it.key();
+            }
+        }
+        return -1;
+    }
+
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (int i = 0; i < childCount(); ++i) {
+            QAccessibleInterface *cell = child(i);
+            if (cell->rect().contains(x, y)) {
+                return cell;
+            }
+        }
+        return nullptr;
+    }
+
+    QAccessibleInterface *focusChild() const override
+    {
+        return widget()->hasFocus() ? child(currentCell(static_cast<const VexoDateTable *>(widget()))) : nullptr;
+    }
+
+    static int currentCell(const VexoDateTable *table);
+
+private:
+    mutable QHash<int, QAccessible::Id> m_cells;
+};
+
+QAccessibleInterface *dateTableAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("VexoDateTable") && object && object->isWidgetType()) {
+        return new DateTableAccessible(static_cast<QWidget *>(object));
+    }
+    return nullptr;
+}
+}
+
+class VexoDateTableAccess
+{
+public:
+    static QDate dateForCell(const VexoDateTable *table, int index)
+    {
+        return table->dateForCellIndex(index);
+    }
+};
+
+QDate DateCellAccessible::date() const
+{
+    return VexoDateTableAccess::dateForCell(m_table, m_cell - headerCells);
+}
+
+int DateTableAccessible::currentCell(const VexoDateTable *table)
+{
+    for (int index = 0; index < dayCells; ++index) {
+        if (VexoDateTableAccess::dateForCell(table, index) == table->date()) {
+            return headerCells + index;
+        }
+    }
+    return -1;
+}
+
+void VexoDateTablePrivate::announceFocus()
+{
+    if (!q->hasFocus() || !QAccessible::isActive()) {
+        return;
+    }
+    QAccessibleEvent event(q, QAccessible::Focus);
+    event.setChild(DateTableAccessible::currentCell(q));
+    QAccessible::updateAccessibility(&event);
+}
+
 /*!
     The month grid of the date picker: one month of the current date under a row of weekday names,
     with today in bold and the current date highlighted. It knows no valid range: its owner checks
@@ -198,9 +441,18 @@ VexoDateTable::VexoDateTable(QWidget *parent)
 
     setAttribute(Qt::WA_Hover);
     setDate(VexoDatesClock::currentDate());
+
+    static const bool accessibleFactoryInstalled = [] {
+        QAccessible::installFactory(dateTableAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessibleFactoryInstalled)
 }
 
-VexoDateTable::~VexoDateTable() = default;
+VexoDateTable::~VexoDateTable()
+{
+    VexoPrivate::deleteChildren(this);
+}
 
 const QDate &VexoDateTable::date() const
 {
@@ -222,6 +474,7 @@ bool VexoDateTable::setDate(const QDate &date)
     d->setDateFields(date);
     Q_EMIT dateChanged(date);
     update();
+    d->announceFocus();
     return true;
 }
 
@@ -405,6 +658,10 @@ void VexoDateTable::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Meta:
     case Qt::Key_Alt:
         break;
+    case Qt::Key_Escape:
+        // Left to the window or menu around the table, which closes on it.
+        event->ignore();
+        break;
     default:
         if (!event->modifiers()) {
             VexoDatesClock::beep();
@@ -413,11 +670,14 @@ void VexoDateTable::keyPressEvent(QKeyEvent *event)
     }
 }
 
+// Assistive technology is told which cell has the focus: the one of the current date.
 void VexoDateTable::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
+    d->announceFocus();
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoDateTable::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);

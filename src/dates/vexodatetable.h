@@ -50,6 +50,7 @@ protected:
 private:
     Q_DISABLE_COPY(VexoDateTable)
     friend class VexoDateTablePrivate;
+    friend class VexoDateTableAccess;
     std::unique_ptr<VexoDateTablePrivate> const d;
 };
 

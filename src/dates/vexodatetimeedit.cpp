@@ -3,31 +3,189 @@
 #include "vexodatecombobox.h"
 #include "vexodatesclock_p.h"
 #include "vexodatescombo_p.h"
-#include "vexomessagebox.h"
+#include "vexolifetime_p.h"
 #include "vexotimecombobox.h"
 #include "vexotimecombobox_p.h"
+#include "vexowidgets_debug.h"
 
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QtMath>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
 
 #include <optional>
 
 namespace
 {
-// A plain QComboBox, without a meta-object of its own, that measures its several hundred zones once
-// for both of its size hints.
+// Qt gathers, sorts and de-duplicates the system's identifiers at every call; they do not change while
+// the application runs.
+const QList<QByteArray> &systemTimeZoneIds()
+{
+    static const QList<QByteArray> ids = QTimeZone::availableTimeZoneIds();
+    return ids;
+}
+
+// "UTC", "Floating", then one row per zone identifier. The system has several hundred zones; a row's
+// text is made only when something asks for it, so filling the box costs one list of identifiers.
+class TimeZoneModel : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void setIds(const QList<QByteArray> &ids)
+    {
+        beginResetModel();
+        m_ids = ids;
+        endResetModel();
+    }
+
+    const QList<QByteArray> &ids() const
+    {
+        return m_ids;
+    }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(m_ids.size()) + fixedRows;
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= rowCount()) {
+            return QVariant();
+        }
+        const int row = index.row();
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            return text(row);
+        }
+        if (role == Qt::UserRole) {
+            return row == 0 ? QByteArray("UTC") : row == 1 ? QByteArray() : m_ids.at(row - fixedRows);
+        }
+        return QVariant();
+    }
+
+    QString text(int row) const
+    {
+        if (row == 0) {
+            return QCoreApplication::translate("VexoDateTimeEdit", "UTC", "@item:inlistbox UTC time zone");
+        }
+        if (row == 1) {
+            return QCoreApplication::translate("VexoDateTimeEdit", "Floating", "@item:inlistbox No specific time zone");
+        }
+        return QString::fromUtf8(m_ids.at(row - fixedRows));
+    }
+
+    static constexpr int fixedRows = 2;
+
+private:
+    QList<QByteArray> m_ids;
+};
+
+// A plain QComboBox, without a meta-object of its own, that finds its width without shaping each of
+// several hundred zone names, which would cost more than the rest of the editor: identifiers are plain
+// ASCII, so the sum of their characters' advances estimates each width (kerning only narrows a name),
+// and only the few widest by that estimate are measured for real.
 class TimeZoneComboBox : public QComboBox
 {
 public:
     using QComboBox::QComboBox;
 
+    // Made when the zones are first filled in: replacing a combo box's model costs as much as a small
+    // widget, and most editors never show their zones.
+    TimeZoneModel *zoneModel()
+    {
+        if (!m_model) {
+            m_model = new TimeZoneModel(this);
+            setModel(m_model);
+        }
+        return m_model;
+    }
+
+    void zonesChanged()
+    {
+        m_sizeHint = QSize();
+        updateGeometry();
+    }
+
+    QSize sizeHint() const override
+    {
+        if (!m_model || sizeAdjustPolicy() == QComboBox::AdjustToMinimumContentsLengthWithIcon
+            || minimumContentsLength() > 0) {
+            return QComboBox::sizeHint();
+        }
+        if (!m_sizeHint.isValid()) {
+            m_sizeHint = measure();
+        }
+        return m_sizeHint;
+    }
+
     QSize minimumSizeHint() const override
     {
         return VexoDatesCombo::minimumSizeHint(this);
     }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        QComboBox::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
+            || event->type() == QEvent::LanguageChange) {
+            m_sizeHint = QSize();
+        }
+    }
+
+private:
+    static constexpr int sampleSize = 3;
+
+    QSize measure() const
+    {
+        const QFontMetrics metrics = fontMetrics();
+        // Each character's advance is asked once, when it first occurs; a byte beyond ASCII counts as wide
+        // as a capital W.
+        int advances[128];
+        std::fill(std::begin(advances), std::end(advances), -1);
+        const int wide = metrics.horizontalAdvance(QLatin1Char('W'));
+        const QList<QByteArray> &ids = m_model->ids();
+        QList<std::pair<int, qsizetype>> estimates;
+        estimates.reserve(ids.size());
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            int estimate = 0;
+            for (const char c : ids.at(i)) {
+                const auto code = static_cast<unsigned char>(c);
+                if (code >= 128) {
+                    estimate += wide;
+                    continue;
+                }
+                if (advances[code] < 0) {
+                    advances[code] = metrics.horizontalAdvance(QLatin1Char(c));
+                }
+                estimate += advances[code];
+            }
+            estimates.append({estimate, i});
+        }
+        const qsizetype sample = qMin<qsizetype>(sampleSize, estimates.size());
+        std::partial_sort(estimates.begin(), estimates.begin() + sample, estimates.end(), std::greater<>());
+        int width = qMax(metrics.boundingRect(m_model->text(0)).width(), metrics.boundingRect(m_model->text(1)).width());
+        for (qsizetype i = 0; i < sample; ++i) {
+            const QString name = QString::fromUtf8(ids.at(estimates.at(i).second));
+            width = qMax(width, qMax(estimates.at(i).first, metrics.boundingRect(name).width()));
+        }
+        const QSize contents(width, qMax(qCeil(QFontMetricsF(metrics).height()), 14) + 2);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+    }
+
+    TimeZoneModel *m_model = nullptr;
+    mutable QSize m_sizeHint;
 };
 }
 
@@ -39,7 +197,6 @@ public:
         , calendarLocales{owner->locale()}
     {
     }
-    virtual ~VexoDateTimeEditPrivate() = default;
 
     void buildLayout();
     void setUpWidget();
@@ -52,6 +209,7 @@ public:
     void warnIfInvalid();
     void calendarActivated(int index);
     void timeZoneActivated(int index);
+    void connectChildren();
 
     VexoDateTimeEdit *const q;
     VexoDateTimeEdit::Options options = VexoDateTimeEdit::ShowDate | VexoDateTimeEdit::EditDate
@@ -69,13 +227,14 @@ public:
     // The zone combo box is filled only when it is shown, and then only when the list has changed.
     bool timeZoneComboStale = true;
     bool warning = false;
-    QMetaObject::Connection focusWatch;
+    // The calendar last reported, so that a locale change reports a new calendar only once.
+    QLocale calendarLocale;
 
     QHBoxLayout *layout = nullptr;
     QComboBox *calendarCombo = nullptr;
     VexoDateComboBox *dateCombo = nullptr;
     VexoTimeComboBox *timeCombo = nullptr;
-    QComboBox *timeZoneCombo = nullptr;
+    TimeZoneComboBox *timeZoneCombo = nullptr;
 };
 
 void VexoDateTimeEditPrivate::buildLayout()
@@ -103,13 +262,14 @@ void VexoDateTimeEditPrivate::buildLayout()
     add(timeCombo, QStringLiteral("m_timeCombo"));
     timeZoneCombo = new TimeZoneComboBox(q);
     add(timeZoneCombo, QStringLiteral("m_timeZoneCombo"));
-    QMetaObject::connectSlotsByName(q);
+    // No QMetaObject::connectSlotsByName(): run from here, in the constructor, it sees this class's
+    // meta-object only, which has no slot named after a child, and its pass over every child and method
+    // costs as much as a small widget.
 }
 
 void VexoDateTimeEditPrivate::setUpWidget()
 {
-    {
-        const QSignalBlocker blocker(dateCombo);
+    VexoDatesCombo::quietly(dateCombo, [this] {
         dateCombo->setVisible(options & VexoDateTimeEdit::ShowDate);
         VexoDateComboBox::Options dateOptions;
         dateOptions.setFlag(VexoDateComboBox::EditDate, options & VexoDateTimeEdit::EditDate);
@@ -117,16 +277,15 @@ void VexoDateTimeEditPrivate::setUpWidget()
         dateOptions.setFlag(VexoDateComboBox::DatePicker, options & VexoDateTimeEdit::DatePicker);
         dateOptions.setFlag(VexoDateComboBox::DateKeywords, options & VexoDateTimeEdit::DateKeywords);
         dateCombo->setOptions(dateOptions);
-    }
-    {
-        const QSignalBlocker blocker(timeCombo);
+    });
+    VexoDatesCombo::quietly(timeCombo, [this] {
         timeCombo->setVisible(options & VexoDateTimeEdit::ShowTime);
         VexoTimeComboBox::Options timeOptions;
         timeOptions.setFlag(VexoTimeComboBox::EditTime, options & VexoDateTimeEdit::EditTime);
         timeOptions.setFlag(VexoTimeComboBox::SelectTime, options & VexoDateTimeEdit::SelectTime);
         timeOptions.setFlag(VexoTimeComboBox::ForceTime, options & VexoDateTimeEdit::ForceTime);
         timeCombo->setOptions(timeOptions);
-    }
+    });
     fillCalendarCombo();
     calendarCombo->setVisible(options & VexoDateTimeEdit::ShowCalendar);
     calendarCombo->setEnabled(options & VexoDateTimeEdit::SelectCalendar);
@@ -169,34 +328,27 @@ void VexoDateTimeEditPrivate::fillTimeZoneCombo()
     }
     timeZoneComboStale = false;
     const QSignalBlocker blocker(timeZoneCombo);
-    timeZoneCombo->clear();
-    timeZoneCombo->addItem(
-        QCoreApplication::translate("VexoDateTimeEdit", "UTC", "@item:inlistbox UTC time zone"),
-        QByteArray("UTC"));
-    timeZoneCombo->addItem(
-        QCoreApplication::translate("VexoDateTimeEdit", "Floating", "@item:inlistbox No specific time zone"),
-        QByteArray());
     QList<QByteArray> ids;
     if (timeZones) {
+        ids.reserve(timeZones->size());
         for (const QTimeZone &zone : std::as_const(*timeZones)) {
             ids.append(zone.id());
         }
     } else {
-        ids = QTimeZone::availableTimeZoneIds();
+        ids = systemTimeZoneIds();
     }
-    for (const QByteArray &id : std::as_const(ids)) {
-        timeZoneCombo->addItem(QString::fromUtf8(id), id);
-    }
+    timeZoneCombo->zoneModel()->setIds(ids);
+    timeZoneCombo->setCurrentIndex(0);
+    timeZoneCombo->zonesChanged();
 }
 
 // The time box may snap the time to its list; the editor keeps what the box shows.
 QTime VexoDateTimeEditPrivate::showTime(const QTime &time)
 {
-    {
-        const QSignalBlocker blocker(timeCombo);
+    VexoDatesCombo::quietly(timeCombo, [this, &time] {
         timeCombo->setTime(time);
-    }
-    const QTime shown = VexoTimeComboBoxPrivate::storedTime(timeCombo);
+    });
+    const QTime shown = vexoCommittedTime(timeCombo);
     return shown.isValid() ? shown : time;
 }
 
@@ -222,7 +374,7 @@ bool VexoDateTimeEditPrivate::holdsFocus(const QWidget *widget) const
 
 void VexoDateTimeEditPrivate::warnIfInvalid()
 {
-    if (warning || !(options & VexoDateTimeEdit::WarnOnInvalid) || inRange(dateTime)) {
+    if (!(options & VexoDateTimeEdit::WarnOnInvalid) || inRange(dateTime)) {
         return;
     }
     const QLocale locale = q->locale();
@@ -230,23 +382,24 @@ void VexoDateTimeEditPrivate::warnIfInvalid()
     if (!dateTime.isValid()) {
         text = QCoreApplication::translate("VexoDateTimeEdit", "The entered date and time is invalid.", "@info");
     } else if (minimumDateTime.isValid() && dateTime < minimumDateTime) {
-        text = minimumWarning.isEmpty()
-            ? QCoreApplication::translate("VexoDateTimeEdit",
-                                          "The entered date and time is before the minimum allowed date and time.",
-                                          "@info")
-            : QString(minimumWarning)
-                  .replace(QLatin1String("%1"), locale.toString(minimumDateTime, QLocale::LongFormat));
+        text = VexoDatesCombo::boundWarning(
+            minimumWarning,
+            QCoreApplication::translate("VexoDateTimeEdit",
+                                        "The entered date and time is before the minimum allowed date and time.",
+                                        "@info"),
+            locale.toString(minimumDateTime, QLocale::LongFormat));
     } else {
-        text = maximumWarning.isEmpty()
-            ? QCoreApplication::translate("VexoDateTimeEdit",
-                                          "The entered date and time is after the maximum allowed date and time.",
-                                          "@info")
-            : QString(maximumWarning)
-                  .replace(QLatin1String("%1"), locale.toString(maximumDateTime, QLocale::LongFormat));
+        text = VexoDatesCombo::boundWarning(
+            maximumWarning,
+            QCoreApplication::translate("VexoDateTimeEdit",
+                                        "The entered date and time is after the maximum allowed date and time.",
+                                        "@info"),
+            locale.toString(maximumDateTime, QLocale::LongFormat));
     }
-    // The message box takes the focus away from the editor as well; that must not warn again.
-    const QScopedValueRollback<bool> guard(warning, true);
-    VexoMessageBox::error(q, text, QString(), VexoMessageBox::SendNotification);
+    // The editor warns each time the focus leaves it; the flag only keeps the focus that the message
+    // box takes and gives back from warning again while it is up.
+    VexoDatesCombo::warnOnce(q, warning, text);
+    warning = false;
 }
 
 void VexoDateTimeEditPrivate::calendarActivated(int index)
@@ -262,6 +415,47 @@ void VexoDateTimeEditPrivate::timeZoneActivated(int index)
     q->setTimeZone(id.isEmpty() ? QTimeZone() : QTimeZone(id));
     Q_EMIT q->dateTimeEntered(dateTime);
     Q_EMIT q->timeZoneEntered(dateTime.timeZone());
+}
+
+void VexoDateTimeEditPrivate::connectChildren()
+{
+    QObject::connect(dateCombo, &VexoDateComboBox::dateChanged, q, &VexoDateTimeEdit::setDate);
+    QObject::connect(timeCombo, &VexoTimeComboBox::timeChanged, q, &VexoDateTimeEdit::setTime);
+    // The boxes report a choice after the change it made, so the editor's date-time is the new one.
+    QObject::connect(dateCombo, &VexoDateComboBox::dateEntered, q, [this](const QDate &date) {
+        Q_EMIT q->dateEntered(date);
+        Q_EMIT q->dateTimeEntered(dateTime);
+    });
+    QObject::connect(timeCombo, &VexoTimeComboBox::timeEntered, q, [this](const QTime &time) {
+        Q_EMIT q->timeEntered(time);
+        Q_EMIT q->dateTimeEntered(dateTime);
+    });
+    // An edit is text being typed, not yet the editor's value: the date-time it reports is the held
+    // one with the typed part in its place.
+    QObject::connect(dateCombo, &VexoDateComboBox::dateEdited, q, [this](const QDate &date) {
+        QDateTime edited = dateTime;
+        edited.setDate(date);
+        Q_EMIT q->dateEdited(date);
+        Q_EMIT q->dateTimeEdited(edited);
+    });
+    QObject::connect(timeCombo, &VexoTimeComboBox::timeEdited, q, [this](const QTime &time) {
+        QDateTime edited = dateTime;
+        edited.setTime(time);
+        Q_EMIT q->timeEdited(time);
+        Q_EMIT q->dateTimeEdited(edited);
+    });
+    QObject::connect(calendarCombo, &QComboBox::activated, q, [this](int index) {
+        calendarActivated(index);
+    });
+    QObject::connect(timeZoneCombo, &QComboBox::activated, q, [this](int index) {
+        timeZoneActivated(index);
+    });
+    // The children hold the focus, so the editor itself never sees it leave; the application does.
+    QObject::connect(qApp, &QApplication::focusChanged, q, [this](QWidget *old, QWidget *now) {
+        if (now && holdsFocus(old) && !holdsFocus(now)) {
+            warnIfInvalid();
+        }
+    });
 }
 
 /*!
@@ -282,27 +476,13 @@ VexoDateTimeEdit::VexoDateTimeEdit(QWidget *parent)
     d->timeZoneCombo->installEventFilter(this);
     d->setUpWidget();
     assignDateTime(d->dateTime);
-
-    connect(d->dateCombo, &VexoDateComboBox::dateChanged, this, &VexoDateTimeEdit::setDate);
-    connect(d->timeCombo, &VexoTimeComboBox::timeChanged, this, &VexoDateTimeEdit::setTime);
-    connect(d->calendarCombo, &QComboBox::activated, this, [this](int index) {
-        d->calendarActivated(index);
-    });
-    connect(d->timeZoneCombo, &QComboBox::activated, this, [this](int index) {
-        d->timeZoneActivated(index);
-    });
-    // The children hold the focus, so the editor itself never sees it leave; the application does.
-    d->focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        if (now && d->holdsFocus(old) && !d->holdsFocus(now)) {
-            d->warnIfInvalid();
-        }
-    });
+    d->calendarLocale = locale();
+    d->connectChildren();
 }
 
-// The children still move the focus while they are being deleted, after the private record is gone.
 VexoDateTimeEdit::~VexoDateTimeEdit()
 {
-    disconnect(d->focusWatch);
+    VexoPrivate::deleteChildren(this);
 }
 
 QDateTime VexoDateTimeEdit::dateTime() const
@@ -405,7 +585,7 @@ QList<QTimeZone> VexoDateTimeEdit::timeZones() const
 {
     if (!d->timeZones) {
         QList<QTimeZone> zones;
-        const QList<QByteArray> ids = QTimeZone::availableTimeZoneIds();
+        const QList<QByteArray> &ids = systemTimeZoneIds();
         zones.reserve(ids.size());
         for (const QByteArray &id : ids) {
             zones.append(QTimeZone(id));
@@ -435,9 +615,22 @@ void VexoDateTimeEdit::setDateTime(const QDateTime &dateTime)
     Q_EMIT timeChanged(d->dateTime.time());
 }
 
+/*!
+    Sets the date and keeps the time and zone. A valid date that no QDateTime can hold (the first and
+    last days of QDate's range) is refused with a warning: the editor keeps its date and shows it again.
+*/
 void VexoDateTimeEdit::setDate(const QDate &date)
 {
     if (date == d->dateTime.date()) {
+        return;
+    }
+    QDateTime candidate = d->dateTime;
+    candidate.setDate(date);
+    if (date.isValid() && !candidate.isValid()) {
+        qCWarning(VEXOWIDGETS_LOG) << "VexoDateTimeEdit::setDate: no date-time can hold" << date;
+        VexoDatesCombo::quietly(d->dateCombo, [this] {
+            d->dateCombo->setDate(d->dateTime.date());
+        });
         return;
     }
     assignDate(date);
@@ -560,21 +753,25 @@ void VexoDateTimeEdit::setTimeZones(const QList<QTimeZone> &zones)
     d->timeZoneComboStale = true;
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 bool VexoDateTimeEdit::eventFilter(QObject *object, QEvent *event)
 {
     return QWidget::eventFilter(object, event);
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoDateTimeEdit::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoDateTimeEdit::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoDateTimeEdit::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -586,24 +783,28 @@ void VexoDateTimeEdit::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LocaleChange) {
         d->selectCalendar();
+        if (locale() != d->calendarLocale) {
+            d->calendarLocale = locale();
+            Q_EMIT calendarChanged(d->calendarLocale);
+        }
     }
 }
 
 void VexoDateTimeEdit::assignDateTime(const QDateTime &dateTime)
 {
     d->dateTime = dateTime;
-    {
-        const QSignalBlocker blocker(d->dateCombo);
+    VexoDatesCombo::quietly(d->dateCombo, [this, &dateTime] {
         d->dateCombo->setDate(dateTime.date());
-    }
+    });
     d->dateTime.setTime(d->showTime(dateTime.time()));
 }
 
 void VexoDateTimeEdit::assignDate(const QDate &date)
 {
     d->dateTime.setDate(date);
-    const QSignalBlocker blocker(d->dateCombo);
-    d->dateCombo->setDate(date);
+    VexoDatesCombo::quietly(d->dateCombo, [this, &date] {
+        d->dateCombo->setDate(date);
+    });
 }
 
 void VexoDateTimeEdit::assignTime(const QTime &time)

@@ -17,8 +17,9 @@ class VexoDateTimeEditPrivate;
 class VEXOWIDGETS_EXPORT VexoDateTimeEdit : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged USER true)
-    Q_PROPERTY(QTime time READ time WRITE setTime NOTIFY timeChanged USER true)
+    Q_PROPERTY(QDateTime dateTime READ dateTime WRITE setDateTime NOTIFY dateTimeChanged USER true)
+    Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged)
+    Q_PROPERTY(QTime time READ time WRITE setTime NOTIFY timeChanged)
     Q_PROPERTY(int timeListInterval READ timeListInterval WRITE setTimeListInterval)
     Q_PROPERTY(Options options READ options WRITE setOptions)
 

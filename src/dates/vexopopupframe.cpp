@@ -1,5 +1,7 @@
 #include "vexopopupframe.h"
 
+#include "vexolifetime_p.h"
+
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -54,11 +56,15 @@ VexoPopupFrame::VexoPopupFrame(QWidget *parent)
     setMidLineWidth(2);
 }
 
-VexoPopupFrame::~VexoPopupFrame() = default;
+VexoPopupFrame::~VexoPopupFrame()
+{
+    VexoPrivate::deleteChildren(this);
+}
 
 /*!
     Shows widget inside the frame, which takes its size plus the border. The frame does not take
-    ownership: make widget a child of the frame so that it goes with it.
+    ownership: make widget a child of the frame so that it goes with it. A null widget is no error: the
+    frame then has no main widget, keeps its size and shows empty.
 */
 void VexoPopupFrame::setMainWidget(QWidget *widget)
 {
@@ -150,6 +156,7 @@ void VexoPopupFrame::resizeEvent(QResizeEvent *event)
     }
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoPopupFrame::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);

@@ -2,14 +2,110 @@
 #include "vexotimecombobox_p.h"
 
 #include "vexodatescombo_p.h"
-#include "vexomessagebox.h"
+#include "vexolifetime_p.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
+#include <QStyledItemDelegate>
+#include <QStyleOptionComboBox>
+
+#include <QtMath>
 
 #include <algorithm>
+
+namespace
+{
+// Rows as tall as those of a plain combo box's list, which the style pads like menu entries; the rows of
+// an editable box would sit tight around their text, unlike every other drop-down beside them.
+class TimeRowDelegate : public QStyledItemDelegate
+{
+public:
+    explicit TimeRowDelegate(QComboBox *box)
+        : QStyledItemDelegate(box)
+        , m_box(box)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionMenuItem menuOption;
+        menuOption.initFrom(m_box);
+        menuOption.menuItemType = QStyleOptionMenuItem::Normal;
+        menuOption.text = index.data(Qt::DisplayRole).toString();
+        menuOption.font = m_box->font();
+        const QSize text(option.fontMetrics.horizontalAdvance(menuOption.text), option.fontMetrics.height());
+        const QSize menuRow = m_box->style()->sizeFromContents(QStyle::CT_MenuItem, &menuOption, text, m_box);
+        return QStyledItemDelegate::sizeHint(option, index).expandedTo(QSize(0, menuRow.height()));
+    }
+
+private:
+    QComboBox *const m_box;
+};
+}
+
+QTime vexoCommittedTime(const VexoTimeComboBox *box)
+{
+    return box->d->time;
+}
+
+VexoTimeListModel::VexoTimeListModel(VexoTimeComboBoxPrivate *owner, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_owner(owner)
+{
+}
+
+void VexoTimeListModel::setTimes(const QList<QTime> &times)
+{
+    beginResetModel();
+    m_times = times;
+    m_texts = QStringList(times.size(), QString());
+    endResetModel();
+}
+
+const QList<QTime> &VexoTimeListModel::times() const
+{
+    return m_times;
+}
+
+int VexoTimeListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_times.size());
+}
+
+QVariant VexoTimeListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_times.size()) {
+        return QVariant();
+    }
+    const int row = index.row();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        if (m_texts.at(row).isNull()) {
+            m_texts[row] = m_owner->formatTime(m_times.at(row));
+        }
+        return m_texts.at(row);
+    case Qt::UserRole:
+        return m_times.at(row);
+    default:
+        return QVariant();
+    }
+}
+
+bool VexoTimeListModel::removeRows(int row, int count, const QModelIndex &parent)
+{
+    if (parent.isValid() || row < 0 || count <= 0 || row + count > m_times.size()) {
+        return false;
+    }
+    beginRemoveRows(parent, row, row + count - 1);
+    m_times.remove(row, count);
+    m_texts.remove(row, count);
+    endRemoveRows();
+    return true;
+}
 
 QString VexoTimeComboBoxPrivate::formatTime(const QTime &time) const
 {
@@ -124,26 +220,20 @@ QString VexoTimeComboBoxPrivate::fitToMask(const QString &text) const
 void VexoTimeComboBoxPrivate::setUpWidget()
 {
     const QSignalBlocker blocker(q);
-    q->clear();
     buildInputMask();
     q->lineEdit()->setReadOnly(!(options & VexoTimeComboBox::EditTime));
     q->setMaxVisibleItems(options & VexoTimeComboBox::SelectTime ? 10 : 0);
 
-    // Collected first and inserted at once: the box measures all its items again after each
-    // insertion, which item by item would make a long list quadratic.
     QList<QTime> times;
-    const auto addTime = [&times](const QTime &time) {
-        times.append(time);
-    };
     if (!timeList.isEmpty()) {
         for (const QTime &time : std::as_const(timeList)) {
             if (inRange(time)) {
-                addTime(time);
+                times.append(time);
             }
         }
     } else {
         const int step = timeListInterval * 60;
-        addTime(minimumTime);
+        times.append(minimumTime);
         // Each step must land later on the same day: a step past midnight wraps to a smaller time and
         // ends the list instead of starting it over.
         QTime t(minimumTime.hour(), 0, 0, 0);
@@ -157,53 +247,70 @@ void VexoTimeComboBoxPrivate::setUpWidget()
             t = next;
         }
         while (!wrapped && t.isValid() && t < maximumTime) {
-            addTime(t);
+            times.append(t);
             const QTime next = t.addSecs(step);
             if (next <= t) {
                 break;
             }
             t = next;
         }
-        addTime(maximumTime);
+        times.append(maximumTime);
     }
-    auto *model = qobject_cast<QStandardItemModel *>(q->model());
-    if (!model) {
-        for (const QTime &time : std::as_const(times)) {
-            q->addItem(formatTime(time), time);
-        }
-        return;
-    }
-    QList<QStandardItem *> items;
-    items.reserve(times.size());
-    for (const QTime &time : std::as_const(times)) {
-        auto *item = new QStandardItem(formatTime(time));
-        item->setData(time, Qt::UserRole);
-        items.append(item);
-    }
-    model->invisibleRootItem()->appendRows(items);
+    model->setTimes(times);
+    sizeHint = QSize();
+    q->updateGeometry();
 }
 
 void VexoTimeComboBoxPrivate::updateWidget()
 {
     const QSignalBlocker blocker(q);
     const int cursor = q->lineEdit()->cursorPosition();
+    const QList<QTime> &times = model->times();
     int index = 0;
     if (time.isValid() && time >= minimumTime) {
-        const int last = q->count() - 1;
+        const int last = int(times.size()) - 1;
         index = last;
         if (time <= maximumTime) {
-            for (int i = 0; i < last; ++i) {
-                if (q->itemData(i).toTime() >= time) {
-                    index = i;
-                    break;
-                }
-            }
+            const auto later = std::lower_bound(times.cbegin(), times.cbegin() + qMax(last, 0), time);
+            index = int(later - times.cbegin());
         }
     }
     q->setCurrentIndex(index);
     q->lineEdit()->setText(time.isValid() ? fitToMask(formatTime(time)) : QString());
     q->lineEdit()->setCursorPosition(cursor);
     edited = false;
+}
+
+// What QComboBox measures over every entry, found from one entry written with the locale's widest
+// digit in every place: all entries share the format, so none is wider. The morning and the evening
+// sample cover a day-period text of either length.
+QSize VexoTimeComboBoxPrivate::measureContents() const
+{
+    const QFontMetrics metrics = q->fontMetrics();
+    const QLocale locale = q->locale();
+    QString widestDigit;
+    int widestAdvance = -1;
+    for (int digit = 0; digit <= 9; ++digit) {
+        const QString text = locale.toString(digit);
+        // One character needs no shaping; a digit outside the basic plane does.
+        const int advance = text.size() == 1 ? metrics.horizontalAdvance(text.at(0)) : metrics.horizontalAdvance(text);
+        if (advance > widestAdvance) {
+            widestAdvance = advance;
+            widestDigit = text;
+        }
+    }
+    int width = 0;
+    for (const QTime &sample : {QTime(10, 58, 58, 888), QTime(22, 58, 58, 888)}) {
+        QString text = formatTime(sample);
+        for (int digit = 0; digit <= 9; ++digit) {
+            text.replace(locale.toString(digit), widestDigit);
+        }
+        width = qMax(width, metrics.boundingRect(text).width());
+    }
+    if (model->rowCount() == 0) {
+        width = 7 * metrics.horizontalAdvance(QLatin1Char('x'));
+    }
+    return QSize(width, qMax(qCeil(QFontMetricsF(metrics).height()), 14) + 2);
 }
 
 void VexoTimeComboBoxPrivate::enterTime(const QTime &time)
@@ -221,25 +328,22 @@ void VexoTimeComboBoxPrivate::enterTime(const QTime &time)
 void VexoTimeComboBoxPrivate::warnIfInvalid()
 {
     const QTime shown = readText();
-    if (warningShown || !(options & VexoTimeComboBox::WarnOnInvalid) || inRange(shown)) {
+    if (!(options & VexoTimeComboBox::WarnOnInvalid) || inRange(shown)) {
         return;
     }
     QString text;
     if (!shown.isValid()) {
         text = QCoreApplication::translate("VexoTimeComboBox", "The time you entered is invalid", "@info");
     } else if (shown < minimumTime) {
-        text = minimumWarning.isEmpty()
-            ? QCoreApplication::translate("VexoTimeComboBox", "Time cannot be earlier than %1", "@info")
-                  .arg(formatTime(minimumTime))
-            : QString(minimumWarning).replace(QLatin1String("%1"), formatTime(minimumTime));
+        text = VexoDatesCombo::boundWarning(
+            minimumWarning, QCoreApplication::translate("VexoTimeComboBox", "Time cannot be earlier than %1", "@info"),
+            formatTime(minimumTime));
     } else {
-        text = maximumWarning.isEmpty()
-            ? QCoreApplication::translate("VexoTimeComboBox", "Time cannot be later than %1", "@info")
-                  .arg(formatTime(maximumTime))
-            : QString(maximumWarning).replace(QLatin1String("%1"), formatTime(maximumTime));
+        text = VexoDatesCombo::boundWarning(
+            maximumWarning, QCoreApplication::translate("VexoTimeComboBox", "Time cannot be later than %1", "@info"),
+            formatTime(maximumTime));
     }
-    warningShown = true;
-    VexoMessageBox::error(q, text, QString(), VexoMessageBox::SendNotification);
+    VexoDatesCombo::warnOnce(q, warningShown, text);
 }
 
 void VexoTimeComboBoxPrivate::editText(const QString &text)
@@ -263,7 +367,8 @@ VexoTimeComboBox::VexoTimeComboBox(QWidget *parent)
     // Completing against the list fights the input mask while the user types a time.
     VexoDatesCombo::makeEditable(this);
     setInsertPolicy(QComboBox::NoInsert);
-    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    d->model = new VexoTimeListModel(d.get(), this);
+    setModel(d->model);
     d->setUpWidget();
     d->updateWidget();
     connect(this, &QComboBox::activated, this, [this](int index) {
@@ -274,7 +379,10 @@ VexoTimeComboBox::VexoTimeComboBox(QWidget *parent)
     });
 }
 
-VexoTimeComboBox::~VexoTimeComboBox() = default;
+VexoTimeComboBox::~VexoTimeComboBox()
+{
+    VexoPrivate::deleteChildren(this);
+}
 
 // The typed time while the field is being edited, else the stored one; invalid while incomplete.
 QTime VexoTimeComboBox::time() const
@@ -353,12 +461,7 @@ int VexoTimeComboBox::timeListInterval() const
 
 QList<QTime> VexoTimeComboBox::timeList() const
 {
-    QList<QTime> times;
-    times.reserve(count());
-    for (int i = 0; i < count(); ++i) {
-        times.append(itemData(i).toTime());
-    }
-    return times;
+    return d->model->times();
 }
 
 // No range test; with ForceTime the time is snapped to the nearest list entry first.
@@ -455,6 +558,7 @@ void VexoTimeComboBox::setTimeList(QList<QTime> timeList, const QString &minWarn
     d->updateWidget();
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 bool VexoTimeComboBox::eventFilter(QObject *object, QEvent *event)
 {
     return QComboBox::eventFilter(object, event);
@@ -462,14 +566,39 @@ bool VexoTimeComboBox::eventFilter(QObject *object, QEvent *event)
 
 void VexoTimeComboBox::showPopup()
 {
-    if (d->options & SelectTime) {
-        QComboBox::showPopup();
+    if (!(d->options & SelectTime)) {
+        return;
     }
+    // Installed at the first drop-down: asking for the view builds the whole pop-up, which most boxes
+    // never need.
+    if (!dynamic_cast<TimeRowDelegate *>(itemDelegate())) {
+        setItemDelegate(new TimeRowDelegate(this));
+    }
+    QComboBox::showPopup();
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoTimeComboBox::hidePopup()
 {
     QComboBox::hidePopup();
+}
+
+/*!
+    Wide enough for the widest entry, whatever the entries; it follows the format, the locale and the
+    font. A minimum contents length or the AdjustToMinimumContentsLengthWithIcon policy hands the
+    measuring back to QComboBox.
+*/
+QSize VexoTimeComboBox::sizeHint() const
+{
+    if (sizeAdjustPolicy() == QComboBox::AdjustToMinimumContentsLengthWithIcon || minimumContentsLength() > 0) {
+        return QComboBox::sizeHint();
+    }
+    if (!d->sizeHint.isValid()) {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        d->sizeHint = style()->sizeFromContents(QStyle::CT_ComboBox, &option, d->measureContents(), this);
+    }
+    return d->sizeHint;
 }
 
 // The width of the widest entry, as the size hint; it follows the entries when they change.
@@ -478,11 +607,13 @@ QSize VexoTimeComboBox::minimumSizeHint() const
     return VexoDatesCombo::minimumSizeHint(this);
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoTimeComboBox::mousePressEvent(QMouseEvent *event)
 {
     QComboBox::mousePressEvent(event);
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoTimeComboBox::wheelEvent(QWheelEvent *event)
 {
     QComboBox::wheelEvent(event);
@@ -514,16 +645,15 @@ void VexoTimeComboBox::keyPressEvent(QKeyEvent *event)
     }
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoTimeComboBox::focusInEvent(QFocusEvent *event)
 {
     QComboBox::focusInEvent(event);
 }
 
-// The box's own list, a message box or another window takes the focus only for a while; the field is
-// left, and the typed time committed and checked, when the focus moves on within the window.
 void VexoTimeComboBox::focusOutEvent(QFocusEvent *event)
 {
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
+    if (VexoDatesCombo::leavesField(event->reason())) {
         // Text that does not read as a time stays in the field for the user to mend.
         const QTime typed = d->readText();
         if (d->edited && typed.isValid()) {
@@ -534,6 +664,7 @@ void VexoTimeComboBox::focusOutEvent(QFocusEvent *event)
     QComboBox::focusOutEvent(event);
 }
 
+// Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoTimeComboBox::resizeEvent(QResizeEvent *event)
 {
     QComboBox::resizeEvent(event);
@@ -544,8 +675,16 @@ void VexoTimeComboBox::resizeEvent(QResizeEvent *event)
 void VexoTimeComboBox::changeEvent(QEvent *event)
 {
     QComboBox::changeEvent(event);
-    if (event->type() == QEvent::LocaleChange) {
+    switch (event->type()) {
+    case QEvent::LocaleChange:
         d->setUpWidget();
         d->updateWidget();
+        break;
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        d->sizeHint = QSize();
+        break;
+    default:
+        break;
     }
 }

@@ -54,6 +54,7 @@ public:
 
     void showPopup() override;
     void hidePopup() override;
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
@@ -85,7 +86,7 @@ protected:
 
 private:
     Q_DISABLE_COPY(VexoTimeComboBox)
-    friend class VexoTimeComboBoxPrivate;
+    friend QTime vexoCommittedTime(const VexoTimeComboBox *box);
     std::unique_ptr<VexoTimeComboBoxPrivate> const d;
 };
 
