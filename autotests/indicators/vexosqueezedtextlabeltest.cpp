@@ -77,6 +77,24 @@ private Q_SLOTS:
         QCOMPARE(label.toolTip(), QString());
     }
 
+    void lineExactlyAsWideAsTheRoomIsShownWhole()
+    {
+        VexoSqueezedTextLabel label(m_window.get());
+        label.setText(m_longLine);
+        label.resize(300, 40);
+        label.show();
+        const int room = label.fontMetrics().boundingRect(m_longLine).width();
+        label.resize(label.width() - label.contentsRect().width() + room, 40);
+        QCOMPARE(label.contentsRect().width(), room);
+        QVERIFY(!label.isSqueezed());
+        QCOMPARE(label.text(), m_longLine);
+        QCOMPARE(label.toolTip(), QString());
+
+        label.resize(label.width() - 1, 40);
+        QVERIFY(label.isSqueezed());
+        QCOMPARE(label.toolTip(), m_longLine);
+    }
+
     void marginAndIndentNarrowTheText()
     {
         VexoSqueezedTextLabel label(m_window.get());

@@ -6,6 +6,8 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMetaProperty>
+#include <QSignalSpy>
 #include <QPixmap>
 #include <QStyle>
 #include <QTimer>
@@ -180,6 +182,8 @@ private Q_SLOTS:
 
         title.setIconSize(QSize(48, 48));
         QCOMPARE(image->pixmap().deviceIndependentSize().toSize(), QSize(48, 48));
+        title.setIconSize(QSize());
+        QCOMPARE(image->pixmap().deviceIndependentSize().toSize(), QSize(side, side));
     }
 
     void commentVisibilityAndColours_data()
@@ -216,14 +220,65 @@ private Q_SLOTS:
         QCOMPARE(label->styleSheet(), highlighted ? expected : QString());
     }
 
+    void setTextShowsHiddenTitle_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("lineVisible");
+        QTest::newRow("null hides the line") << QString() << false;
+        QTest::newRow("empty keeps the line") << QStringLiteral("") << true;
+        QTest::newRow("text") << QStringLiteral("Two") << true;
+    }
+
     void setTextShowsHiddenTitle()
     {
+        QFETCH(QString, text);
+        QFETCH(bool, lineVisible);
         VexoTitleWidget title(m_window.get());
         title.setText(QStringLiteral("One"));
         title.hide();
-        title.setText(QString());
+        title.setText(text);
         QVERIFY(title.isVisible());
-        QVERIFY(!labelAt(&title, 0, 0)->isVisible());
+        QCOMPARE(labelAt(&title, 0, 0)->isVisible(), lineVisible);
+    }
+
+    void propertiesNotifyOnceWithTheFinalValue_data()
+    {
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QVariant>("value");
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::red);
+        QTest::newRow("text") << QByteArray("text") << QVariant(QStringLiteral("Title"));
+        QTest::newRow("comment") << QByteArray("comment") << QVariant(QStringLiteral("Comment"));
+        QTest::newRow("icon") << QByteArray("icon") << QVariant(QIcon(pixmap));
+        QTest::newRow("iconSize") << QByteArray("iconSize") << QVariant(QSize(48, 48));
+        QTest::newRow("autoHideTimeout") << QByteArray("autoHideTimeout") << QVariant(60000);
+    }
+
+    void propertiesNotifyOnceWithTheFinalValue()
+    {
+        QFETCH(QByteArray, property);
+        QFETCH(QVariant, value);
+        VexoTitleWidget title(m_window.get());
+        const QMetaProperty meta = title.metaObject()->property(title.metaObject()->indexOfProperty(property));
+        QVERIFY(meta.hasNotifySignal());
+        QSignalSpy spy(&title, meta.notifySignal());
+        QVERIFY(meta.write(&title, value));
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.at(0).size(), 1);
+        QVERIFY(meta.write(&title, value));
+        QCOMPARE(spy.size(), 1);
+    }
+
+    void childDyingWithTheWidgetStillSeesItWhole()
+    {
+        auto *title = new VexoTitleWidget(m_window.get());
+        title->setLevel(3);
+        int seen = 0;
+        connect(new QObject(title), &QObject::destroyed, this, [&] {
+            seen = title->level();
+        });
+        delete title;
+        QCOMPARE(seen, 3);
     }
 
     void autoHideAfterTimeout()

@@ -87,6 +87,9 @@ VexoSqueezedTextLabel::VexoSqueezedTextLabel(const QString &text, QWidget *paren
     d->squeeze();
 }
 
+// The one exception to deleting the children first: QLabel keeps its text control as a child and
+// deletes it itself, so deleting it ahead of QLabel would free it twice. No child of this label reads
+// the record (the context menu copies the text it offers), so nothing needs the rule here.
 VexoSqueezedTextLabel::~VexoSqueezedTextLabel() = default;
 
 QSize VexoSqueezedTextLabel::minimumSizeHint() const
@@ -236,8 +239,8 @@ void VexoSqueezedTextLabel::contextMenuEvent(QContextMenuEvent *event)
     QAction *copyAction = menu->addAction(QIcon::fromTheme(QStringLiteral("edit-copy")),
                                           QCoreApplication::translate("VexoSqueezedTextLabel", "&Copy Full Text",
                                                                       "@action:inmenu"));
-    connect(copyAction, &QAction::triggered, this, [this] {
-        QApplication::clipboard()->setText(d->fullText);
+    connect(copyAction, &QAction::triggered, this, [fullText = d->fullText] {
+        QApplication::clipboard()->setText(fullText);
     });
     event->accept();
     menu->popup(event->globalPos());

@@ -1,4 +1,5 @@
 #include "vexotitlewidget.h"
+#include "vexolifetime_p.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -173,7 +174,10 @@ VexoTitleWidget::VexoTitleWidget(QWidget *parent)
     connect(d->autoHideTimer, &QTimer::timeout, this, &QWidget::hide);
 }
 
-VexoTitleWidget::~VexoTitleWidget() = default;
+VexoTitleWidget::~VexoTitleWidget()
+{
+    VexoPrivate::deleteChildren(this);
+}
 
 /*!
     Puts \a widget under the texts, across the whole width. The title widget takes ownership.
@@ -224,6 +228,7 @@ int VexoTitleWidget::level() const
 */
 void VexoTitleWidget::setText(const QString &text, Qt::Alignment alignment)
 {
+    const bool changed = d->textLabel->text() != text;
     d->textLabel->setVisible(!text.isNull());
     if (!Qt::mightBeRichText(text)) {
         d->applyTitleStyle();
@@ -231,6 +236,9 @@ void VexoTitleWidget::setText(const QString &text, Qt::Alignment alignment)
     d->textLabel->setText(text);
     d->textLabel->setAlignment(alignment);
     show();
+    if (changed) {
+        Q_EMIT textChanged(text);
+    }
 }
 
 void VexoTitleWidget::setText(const QString &text, MessageType type)
@@ -245,19 +253,30 @@ void VexoTitleWidget::setText(const QString &text, MessageType type)
 */
 void VexoTitleWidget::setComment(const QString &comment, MessageType type)
 {
+    const bool changed = d->commentLabel->text() != comment;
     d->commentLabel->setVisible(!comment.isNull());
     d->commentType = type;
     d->applyCommentStyle();
     d->commentLabel->setText(comment);
     show();
+    if (changed) {
+        Q_EMIT commentChanged(comment);
+    }
 }
 
+/*!
+    Shows \a icon beside the texts, on the side \a alignment names; a null icon hides the image.
+*/
 void VexoTitleWidget::setIcon(const QIcon &icon, ImageAlignment alignment)
 {
+    const bool changed = d->icon.cacheKey() != icon.cacheKey();
     d->icon = icon;
     d->imageLabel->setVisible(!icon.isNull());
     d->setImageAlignment(alignment);
     d->refreshPixmap();
+    if (changed) {
+        Q_EMIT iconChanged(icon);
+    }
 }
 
 /*!
@@ -295,6 +314,7 @@ void VexoTitleWidget::setIconSize(const QSize &iconSize)
     if (d->effectiveIconSize() != oldEffectiveSize) {
         d->refreshPixmap();
     }
+    Q_EMIT iconSizeChanged(iconSize);
 }
 
 /*!
@@ -303,6 +323,9 @@ void VexoTitleWidget::setIconSize(const QSize &iconSize)
 */
 void VexoTitleWidget::setAutoHideTimeout(int msecs)
 {
+    if (d->autoHideTimeout == msecs) {
+        return;
+    }
     d->autoHideTimeout = msecs;
     if (msecs > 0) {
         installEventFilter(this);
@@ -311,6 +334,7 @@ void VexoTitleWidget::setAutoHideTimeout(int msecs)
         removeEventFilter(this);
         d->autoHideTimer->stop();
     }
+    Q_EMIT autoHideTimeoutChanged(msecs);
 }
 
 /*!
