@@ -137,6 +137,58 @@ private Q_SLOTS:
         QCOMPARE(finished.first().first().toInt(), result);
     }
 
+    void typesStartWithTheirUsualButtons_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("texts");
+        const QString yes = QStringLiteral("&Yes");
+        const QString no = QStringLiteral("&No");
+        const QString cancel = VexoStandardGuiItem::cancel().text();
+        QTest::newRow("question") << int(VexoMessageDialog::QuestionTwoActionsType) << QStringList{yes, no};
+        QTest::newRow("question cancel") << int(VexoMessageDialog::QuestionTwoActionsCancelType)
+                                         << QStringList{yes, no, cancel};
+        QTest::newRow("warning") << int(VexoMessageDialog::WarningTwoActionsType) << QStringList{yes, no};
+        QTest::newRow("warning cancel") << int(VexoMessageDialog::WarningTwoActionsCancelType)
+                                        << QStringList{yes, no, cancel};
+        QTest::newRow("continue") << int(VexoMessageDialog::WarningContinueCancelType)
+                                  << QStringList{VexoStandardGuiItem::cont().text(), cancel};
+    }
+
+    void typesStartWithTheirUsualButtons()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, texts);
+        VexoMessageDialog dialog(VexoMessageDialog::Type(type), QStringLiteral("Message"));
+        auto *box = dialog.findChild<QDialogButtonBox *>();
+        const auto buttonTexts = [box] {
+            QStringList made;
+            for (const auto which : {QDialogButtonBox::Yes, QDialogButtonBox::No, QDialogButtonBox::Cancel}) {
+                if (QPushButton *button = box->button(which)) {
+                    made.append(button->text());
+                }
+            }
+            return made;
+        };
+        QCOMPARE(buttonTexts(), texts);
+
+        // Only the items given replace the usual ones.
+        dialog.setButtons(VexoGuiItem(QStringLiteral("First")));
+        texts.first() = QStringLiteral("First");
+        QCOMPARE(buttonTexts(), texts);
+    }
+
+    void childDyingWithTheDialogStillSeesItWhole()
+    {
+        auto *dialog = new VexoMessageDialog(VexoMessageDialog::InformationType, QStringLiteral("Message"));
+        dialog->setNotifyEnabled(false);
+        bool notify = true;
+        connect(new QObject(dialog), &QObject::destroyed, this, [&] {
+            notify = dialog->isNotifyEnabled();
+        });
+        delete dialog;
+        QVERIFY(!notify);
+    }
+
     void errorDialogGetsItsOkOnlyFromSetButtons()
     {
         VexoMessageDialog dialog(VexoMessageDialog::ErrorType, QStringLiteral("Message"));

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMetaProperty>
 #include <QProxyStyle>
 #include <QSignalSpy>
 #include <QStyleFactory>
@@ -196,12 +197,61 @@ private Q_SLOTS:
         QVERIFY(message->isHideAnimationRunning());
         QTRY_COMPARE(hidden.size(), 1);
         QVERIFY(!message->isVisible());
-        QVERIFY(!message->isCloseButtonVisible());
+        // The setting, not the momentary visibility: a hidden bar still offers its close button.
+        QVERIFY(message->isCloseButtonVisible());
 
-        message->show();
         message->setCloseButtonVisible(false);
         QVERIFY(!message->isCloseButtonVisible());
+        message->show();
         QVERIFY(close->isHidden());
+        message->hide();
+        message->setCloseButtonVisible(true);
+        QVERIFY(message->isCloseButtonVisible());
+    }
+
+    void propertiesNotifyOnceWithTheFinalValue_data()
+    {
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QVariant>("value");
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::red);
+        QTest::newRow("text") << QByteArray("text") << QVariant(QStringLiteral("Other text"));
+        QTest::newRow("textFormat") << QByteArray("textFormat") << QVariant::fromValue(Qt::RichText);
+        QTest::newRow("wordWrap") << QByteArray("wordWrap") << QVariant(true);
+        QTest::newRow("closeButtonVisible") << QByteArray("closeButtonVisible") << QVariant(false);
+        QTest::newRow("messageType") << QByteArray("messageType") << QVariant::fromValue(VexoMessageWidget::Error);
+        QTest::newRow("icon") << QByteArray("icon") << QVariant(QIcon(pixmap));
+        QTest::newRow("position") << QByteArray("position") << QVariant::fromValue(VexoMessageWidget::Header);
+    }
+
+    void propertiesNotifyOnceWithTheFinalValue()
+    {
+        QFETCH(QByteArray, property);
+        QFETCH(QVariant, value);
+        VexoMessageWidget *message = createMessage(false);
+        const QMetaProperty meta = message->metaObject()->property(message->metaObject()->indexOfProperty(property));
+        QVERIFY(meta.hasNotifySignal());
+        QSignalSpy spy(message, meta.notifySignal());
+        QVERIFY(meta.write(message, value));
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.at(0).size(), 1);
+        QVERIFY(meta.write(message, value));
+        QCOMPARE(spy.size(), 1);
+    }
+
+    void childDyingWithTheWidgetStillSeesItWhole()
+    {
+        auto *message = new VexoMessageWidget(QStringLiteral("Saved"), m_window.get());
+        message->setMessageType(VexoMessageWidget::Warning);
+        // Actions the widget owns go with it, after its own buttons.
+        message->addAction(new QAction(QStringLiteral("Undo"), message));
+        message->show();
+        int seen = -1;
+        connect(new QObject(message), &QObject::destroyed, this, [&] {
+            seen = message->messageType();
+        });
+        delete message;
+        QCOMPARE(seen, int(VexoMessageWidget::Warning));
     }
 
     void actionsGetButtonsInOrder_data()

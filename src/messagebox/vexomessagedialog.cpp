@@ -5,6 +5,7 @@
 #include "vexosqueezedtextlabel.h"
 #include "vexostandardguiitem.h"
 #include "vexowidgets_debug.h"
+#include "vexolifetime_p.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -164,7 +165,10 @@ VexoMessageDialog::VexoMessageDialog(Type type, const QString &text, WId parentI
     }
 }
 
-VexoMessageDialog::~VexoMessageDialog() = default;
+VexoMessageDialog::~VexoMessageDialog()
+{
+    VexoPrivate::deleteChildren(this);
+}
 
 void VexoMessageDialog::setCaption(const QString &caption)
 {
@@ -311,14 +315,35 @@ bool VexoMessageDialog::isNotifyEnabled() const
     return d->notify;
 }
 
+namespace
+{
+// A default-constructed item, with neither text nor icon, stands for the usual item of its button, so
+// a dialog never shows a blank button.
+VexoGuiItem orUsual(const VexoGuiItem &item, const VexoGuiItem &usual)
+{
+    return item.text().isEmpty() && !item.hasIcon() ? usual : item;
+}
+}
+
 /*!
     Makes the type's buttons and puts the items on them: \a firstAction on Yes (Continue for a
     continue/cancel warning), \a secondAction on No and \a cancelAction on Cancel. Information and
-    error dialogs always get the standard OK item.
+    error dialogs always get the standard OK item. An item without text and icon (the default) gives
+    the button its usual item: Yes, No, Continue or Cancel. Every type but ErrorType calls this with
+    the defaults when it is constructed.
 */
 void VexoMessageDialog::setButtons(const VexoGuiItem &firstAction, const VexoGuiItem &secondAction,
                                    const VexoGuiItem &cancelAction)
 {
+    const VexoGuiItem yes = orUsual(
+        firstAction, d->type == WarningContinueCancelType
+            ? VexoStandardGuiItem::cont()
+            : VexoGuiItem(QCoreApplication::translate("VexoMessageDialog", "&Yes", "@action:button"),
+                          QStringLiteral("dialog-ok")));
+    const VexoGuiItem no = orUsual(
+        secondAction, VexoGuiItem(QCoreApplication::translate("VexoMessageDialog", "&No", "@action:button"),
+                                  QStringLiteral("dialog-cancel")));
+    const VexoGuiItem cancel = orUsual(cancelAction, VexoStandardGuiItem::cancel());
     QDialogButtonBox *box = d->buttonBox;
     const auto focusOn = [box](QDialogButtonBox::StandardButton which, bool makeDefault) {
         QPushButton *button = box->button(which);
@@ -331,8 +356,8 @@ void VexoMessageDialog::setButtons(const VexoGuiItem &firstAction, const VexoGui
     case QuestionTwoActionsType:
     case WarningTwoActionsType:
         box->setStandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No);
-        VexoGuiItem::assign(box->button(QDialogButtonBox::Yes), firstAction);
-        VexoGuiItem::assign(box->button(QDialogButtonBox::No), secondAction);
+        VexoGuiItem::assign(box->button(QDialogButtonBox::Yes), yes);
+        VexoGuiItem::assign(box->button(QDialogButtonBox::No), no);
         if (d->type == WarningTwoActionsType) {
             focusOn(QDialogButtonBox::No, true);
         } else {
@@ -342,9 +367,9 @@ void VexoMessageDialog::setButtons(const VexoGuiItem &firstAction, const VexoGui
     case QuestionTwoActionsCancelType:
     case WarningTwoActionsCancelType:
         box->setStandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
-        VexoGuiItem::assign(box->button(QDialogButtonBox::Yes), firstAction);
-        VexoGuiItem::assign(box->button(QDialogButtonBox::No), secondAction);
-        VexoGuiItem::assign(box->button(QDialogButtonBox::Cancel), cancelAction);
+        VexoGuiItem::assign(box->button(QDialogButtonBox::Yes), yes);
+        VexoGuiItem::assign(box->button(QDialogButtonBox::No), no);
+        VexoGuiItem::assign(box->button(QDialogButtonBox::Cancel), cancel);
         if (d->type == WarningTwoActionsCancelType) {
             focusOn(QDialogButtonBox::Cancel, true);
         } else {
@@ -353,8 +378,8 @@ void VexoMessageDialog::setButtons(const VexoGuiItem &firstAction, const VexoGui
         break;
     case WarningContinueCancelType:
         box->setStandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::Cancel);
-        VexoGuiItem::assign(box->button(QDialogButtonBox::Yes), firstAction);
-        VexoGuiItem::assign(box->button(QDialogButtonBox::Cancel), cancelAction);
+        VexoGuiItem::assign(box->button(QDialogButtonBox::Yes), yes);
+        VexoGuiItem::assign(box->button(QDialogButtonBox::Cancel), cancel);
         focusOn(QDialogButtonBox::Cancel, true);
         break;
     case InformationType:

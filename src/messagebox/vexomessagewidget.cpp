@@ -1,4 +1,5 @@
 #include "vexomessagewidget.h"
+#include "vexolifetime_p.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +27,7 @@ public:
     int bestContentHeight() const;
     void animationStep(qreal value);
     void animationFinished();
+    void renderIcon();
 
     VexoMessageWidget *const q;
     QLabel *iconLabel = nullptr;
@@ -39,6 +41,8 @@ public:
     bool wordWrap = false;
     QList<QToolButton *> buttons;
     bool settingPalette = false;
+    bool closeButtonVisible = true;
+    bool tearingDown = false;
 };
 
 void VexoMessageWidgetPrivate::init()
@@ -78,6 +82,9 @@ void VexoMessageWidgetPrivate::init()
 
 void VexoMessageWidgetPrivate::createLayout()
 {
+    if (tearingDown) {
+        return;
+    }
     delete q->layout();
 
     // The old buttons may be in the middle of delivering their own click (an action's handler that
@@ -170,8 +177,19 @@ void VexoMessageWidgetPrivate::applyPalette()
     settingPalette = false;
     iconLabel->setPalette(palette);
     textLabel->setPalette(palette);
-    q->setIcon(icon);
+    renderIcon();
     q->update();
+}
+
+void VexoMessageWidgetPrivate::renderIcon()
+{
+    if (icon.isNull()) {
+        iconLabel->hide();
+        return;
+    }
+    const int size = q->style()->pixelMetric(QStyle::PM_ToolBarIconSize, nullptr, q);
+    iconLabel->setPixmap(icon.pixmap(QSize(size, size), q->devicePixelRatioF()));
+    iconLabel->show();
 }
 
 int VexoMessageWidgetPrivate::bestContentHeight() const
@@ -219,7 +237,13 @@ VexoMessageWidget::VexoMessageWidget(const QString &text, QWidget *parent)
     updateGeometry();
 }
 
-VexoMessageWidget::~VexoMessageWidget() = default;
+VexoMessageWidget::~VexoMessageWidget()
+{
+    // Actions that are our children leave us one by one as they die; the layouts they would ask for
+    // are not built for a widget that goes, whose parent may already be half destroyed.
+    d->tearingDown = true;
+    VexoPrivate::deleteChildren(this);
+}
 
 QString VexoMessageWidget::text() const
 {
@@ -228,8 +252,12 @@ QString VexoMessageWidget::text() const
 
 void VexoMessageWidget::setText(const QString &text)
 {
+    if (d->textLabel->text() == text) {
+        return;
+    }
     d->textLabel->setText(text);
     updateGeometry();
+    Q_EMIT textChanged(text);
 }
 
 Qt::TextFormat VexoMessageWidget::textFormat() const
@@ -239,7 +267,11 @@ Qt::TextFormat VexoMessageWidget::textFormat() const
 
 void VexoMessageWidget::setTextFormat(Qt::TextFormat textFormat)
 {
+    if (d->textLabel->textFormat() == textFormat) {
+        return;
+    }
     d->textLabel->setTextFormat(textFormat);
+    Q_EMIT textFormatChanged(textFormat);
 }
 
 bool VexoMessageWidget::wordWrap() const
@@ -253,6 +285,9 @@ bool VexoMessageWidget::wordWrap() const
 */
 void VexoMessageWidget::setWordWrap(bool wordWrap)
 {
+    if (d->wordWrap == wordWrap) {
+        return;
+    }
     d->wordWrap = wordWrap;
     d->textLabel->setWordWrap(wordWrap);
     QSizePolicy policy = sizePolicy();
@@ -262,21 +297,27 @@ void VexoMessageWidget::setWordWrap(bool wordWrap)
     if (wordWrap) {
         setMinimumHeight(0);
     }
+    Q_EMIT wordWrapChanged(wordWrap);
 }
 
 /*!
-    Whether the close button is visible; like QWidget::isVisible, false while the whole widget is
-    hidden.
+    Whether the widget offers its close button; the setting, also while the widget itself is hidden.
+    Default true.
 */
 bool VexoMessageWidget::isCloseButtonVisible() const
 {
-    return d->closeButton->isVisible();
+    return d->closeButtonVisible;
 }
 
 void VexoMessageWidget::setCloseButtonVisible(bool visible)
 {
+    if (d->closeButtonVisible == visible) {
+        return;
+    }
+    d->closeButtonVisible = visible;
     d->closeButton->setVisible(visible);
     updateGeometry();
+    Q_EMIT closeButtonVisibleChanged(visible);
 }
 
 VexoMessageWidget::MessageType VexoMessageWidget::messageType() const
@@ -291,6 +332,7 @@ void VexoMessageWidget::setMessageType(MessageType type)
     }
     d->messageType = type;
     d->applyPalette();
+    Q_EMIT messageTypeChanged(type);
 }
 
 QIcon VexoMessageWidget::icon() const
@@ -303,14 +345,12 @@ QIcon VexoMessageWidget::icon() const
 */
 void VexoMessageWidget::setIcon(const QIcon &icon)
 {
+    const bool changed = d->icon.cacheKey() != icon.cacheKey();
     d->icon = icon;
-    if (icon.isNull()) {
-        d->iconLabel->hide();
-        return;
+    d->renderIcon();
+    if (changed) {
+        Q_EMIT iconChanged(icon);
     }
-    const int size = style()->pixelMetric(QStyle::PM_ToolBarIconSize, nullptr, this);
-    d->iconLabel->setPixmap(icon.pixmap(QSize(size, size), devicePixelRatioF()));
-    d->iconLabel->show();
 }
 
 VexoMessageWidget::Position VexoMessageWidget::position() const
@@ -329,6 +369,8 @@ void VexoMessageWidget::setPosition(Position position)
     }
     d->position = position;
     updateGeometry();
+    update();
+    Q_EMIT positionChanged(position);
 }
 
 /*!
