@@ -1,5 +1,5 @@
 #include "vexomessagebox.h"
-#include "vexomessagebox_p.h"
+#include "vexomessageboxstorage_p.h"
 #include "vexotestsupport.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "vexocollapsiblegroupbox.h"
 #include "vexomessagebox.h"
-#include "vexomessagebox_p.h"
+#include "vexomessageboxstorage_p.h"
 #include "vexomessageboxtestutils.h"
 #include "vexotestsupport.h"
 

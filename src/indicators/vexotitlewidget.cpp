@@ -96,8 +96,9 @@ static qreal levelFactor(int level)
 
 void VexoTitleWidgetPrivate::applyTitleStyle()
 {
-    // An application font set in pixels reports a point size of -1; scale its pixel size instead, so
-    // the title never asks for a negative font size.
+    // Scaled from the application's font, not the widget's: titles of one window keep one scale even
+    // where a page sets its own font. An application font set in pixels reports a point size of -1;
+    // scale its pixel size instead, so the title never asks for a negative font size.
     const QFont font = QApplication::font();
     const qreal factor = levelFactor(level);
     QString size;

@@ -1,4 +1,4 @@
-#include "vexomessagebox_p.h"
+#include "vexomessageboxstorage_p.h"
 #include "vexowidgets_debug.h"
 
 #include <QCoreApplication>
