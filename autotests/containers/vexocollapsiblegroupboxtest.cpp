@@ -185,6 +185,13 @@ private Q_SLOTS:
         QCOMPARE(f.lineEdit->focusPolicy(), Qt::ClickFocus);
     }
 
+    void nullWidgetHandedByNameIsRefused()
+    {
+        VexoCollapsibleGroupBox box;
+        QTest::ignoreMessage(QtWarningMsg, "VexoCollapsibleGroupBox::overrideFocusPolicyOf: refusing a null widget");
+        QVERIFY(QMetaObject::invokeMethod(&box, "overrideFocusPolicyOf", Q_ARG(QWidget *, nullptr)));
+    }
+
     void childDyingWithTheBoxStillSeesItWhole()
     {
         auto *box = new VexoCollapsibleGroupBox;

@@ -269,6 +269,14 @@ private Q_SLOTS:
         QCOMPARE(spy.size(), 1);
     }
 
+    void nullWidgetIsRefused()
+    {
+        VexoTitleWidget title(m_window.get());
+        QTest::ignoreMessage(QtWarningMsg, "VexoTitleWidget::setWidget: refusing a null widget");
+        title.setWidget(nullptr);
+        QVERIFY(!grid(&title)->itemAtPosition(2, 0));
+    }
+
     void childDyingWithTheWidgetStillSeesItWhole()
     {
         auto *title = new VexoTitleWidget(m_window.get());

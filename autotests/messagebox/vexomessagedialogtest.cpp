@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTextBrowser>
 
@@ -187,6 +188,36 @@ private Q_SLOTS:
         });
         delete dialog;
         QVERIFY(!notify);
+    }
+
+    void hugeTextsKeepTheDialogWithinTheScreen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("details");
+        const QString line(128 * 1024, QLatin1Char('x'));
+        QTest::newRow("one unbroken line") << line << QStringList() << QString();
+        QTest::newRow("lines") << QStringLiteral("a line of text\n").repeated(8 * 1024) << QStringList() << QString();
+        QTest::newRow("long item") << QStringLiteral("Message") << QStringList{line} << QString();
+        QTest::newRow("unbroken details") << QStringLiteral("Message") << QStringList()
+                                          << QString(1024 * 1024, QLatin1Char('x'));
+    }
+
+    void hugeTextsKeepTheDialogWithinTheScreen()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, items);
+        QFETCH(QString, details);
+        VexoMessageDialog dialog(VexoMessageDialog::ErrorType, text);
+        dialog.setNotifyEnabled(false);
+        dialog.setListWidgetItems(items);
+        dialog.setDetails(details);
+        const QSize available = dialog.screen()->availableGeometry().size();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY2(dialog.width() <= available.width() && dialog.height() <= available.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(dialog.width()).arg(dialog.height())));
+        dialog.grab();
     }
 
     void errorDialogGetsItsOkOnlyFromSetButtons()

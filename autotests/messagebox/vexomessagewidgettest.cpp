@@ -239,6 +239,16 @@ private Q_SLOTS:
         QCOMPARE(spy.size(), 1);
     }
 
+    void nullActionsAreRefused()
+    {
+        VexoMessageWidget *message = createMessage(false);
+        QTest::ignoreMessage(QtWarningMsg, "VexoMessageWidget::addAction: refusing a null action");
+        message->addAction(static_cast<QAction *>(nullptr));
+        QTest::ignoreMessage(QtWarningMsg, "VexoMessageWidget::removeAction: refusing a null action");
+        message->removeAction(nullptr);
+        QVERIFY(message->actions().isEmpty());
+    }
+
     void childDyingWithTheWidgetStillSeesItWhole()
     {
         auto *message = new VexoMessageWidget(QStringLiteral("Saved"), m_window.get());

@@ -1,5 +1,6 @@
 #include "vexocollapsiblegroupbox.h"
 #include "vexolifetime_p.h"
+#include "vexowidgets_debug.h"
 
 #include <QKeyEvent>
 #include <QLayout>
@@ -339,6 +340,11 @@ void VexoCollapsibleGroupBox::keyPressEvent(QKeyEvent *event)
 */
 void VexoCollapsibleGroupBox::overrideFocusPolicyOf(QWidget *widget)
 {
+    // Reachable by name through the meta-object system, so it may be handed anything.
+    if (!widget) {
+        qCWarning(VEXOWIDGETS_LOG) << "VexoCollapsibleGroupBox::overrideFocusPolicyOf: refusing a null widget";
+        return;
+    }
     if (!d->focusPolicies.contains(widget) || widget->focusPolicy() != Qt::NoFocus) {
         d->focusPolicies.insert(widget, widget->focusPolicy());
     }

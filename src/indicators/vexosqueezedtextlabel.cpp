@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTextDocument>
 
@@ -39,6 +40,11 @@ public:
     VexoSqueezedTextLabel *const q;
     QString fullText;
     Qt::TextElideMode elideMode = Qt::ElideMiddle;
+    // Measuring a long text costs far more than anything else here, and layouts ask for the size
+    // hint many times: the full text's extent is kept for the font it was measured in.
+    mutable QRect fullTextRect;
+    mutable QFont fullTextRectFont;
+    mutable bool fullTextRectValid = false;
 };
 
 void VexoSqueezedTextLabelPrivate::squeeze()
@@ -84,6 +90,7 @@ VexoSqueezedTextLabel::VexoSqueezedTextLabel(const QString &text, QWidget *paren
     : VexoSqueezedTextLabel(parent)
 {
     d->fullText = text;
+    d->fullTextRectValid = false;
     d->squeeze();
 }
 
@@ -106,9 +113,14 @@ QSize VexoSqueezedTextLabel::sizeHint() const
     if (!isSqueezed()) {
         return QLabel::sizeHint();
     }
-    const QRect textRect = fontMetrics().boundingRect(QRect(0, 0, 2000, 2000),
-                                                      Qt::AlignLeft | Qt::AlignAbsolute | Qt::TextExpandTabs,
-                                                      d->fullText);
+    if (!d->fullTextRectValid || d->fullTextRectFont != font()) {
+        d->fullTextRect = fontMetrics().boundingRect(QRect(0, 0, 2000, 2000),
+                                                     Qt::AlignLeft | Qt::AlignAbsolute | Qt::TextExpandTabs,
+                                                     d->fullText);
+        d->fullTextRectFont = font();
+        d->fullTextRectValid = true;
+    }
+    const QRect textRect = d->fullTextRect;
     const QScreen *screen = this->screen();
     const int maxWidth = screen ? screen->geometry().width() * 3 / 4 : textRect.width();
     const int chromeWidth = width() - contentsRect().width();
@@ -190,12 +202,14 @@ const QRect VexoSqueezedTextLabel::contentsRect() const
 void VexoSqueezedTextLabel::setText(const QString &text)
 {
     d->fullText = text;
+    d->fullTextRectValid = false;
     d->squeeze();
 }
 
 void VexoSqueezedTextLabel::clear()
 {
     d->fullText.clear();
+    d->fullTextRectValid = false;
     QLabel::clear();
 }
 
@@ -224,7 +238,10 @@ void VexoSqueezedTextLabel::mouseReleaseEvent(QMouseEvent *event)
 void VexoSqueezedTextLabel::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
-    d->squeeze();
+    // Only the width decides what fits.
+    if (event->size().width() != event->oldSize().width()) {
+        d->squeeze();
+    }
 }
 
 void VexoSqueezedTextLabel::contextMenuEvent(QContextMenuEvent *event)

@@ -1,5 +1,6 @@
 #include "vexotitlewidget.h"
 #include "vexolifetime_p.h"
+#include "vexowidgets_debug.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -181,13 +182,21 @@ VexoTitleWidget::~VexoTitleWidget()
 }
 
 /*!
-    Puts \a widget under the texts, across the whole width. The title widget takes ownership.
+    Puts \a widget under the texts, across the whole width. The title widget takes ownership. A null
+    widget is refused with a warning.
 */
 void VexoTitleWidget::setWidget(QWidget *widget)
 {
+    if (!widget) {
+        qCWarning(VEXOWIDGETS_LOG) << "VexoTitleWidget::setWidget: refusing a null widget";
+        return;
+    }
     d->grid->addWidget(widget, 2, 0, 1, 2);
 }
 
+/*!
+    Makes \a buddy the widget that the title's mnemonic gives the focus to; null removes the buddy.
+*/
 void VexoTitleWidget::setBuddy(QWidget *buddy)
 {
     d->textLabel->setBuddy(buddy);

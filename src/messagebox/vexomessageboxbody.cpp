@@ -14,7 +14,10 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace VexoPrivate
@@ -74,6 +77,27 @@ QLabel *createMessageLabel(const QString &text, QWidget *parent, int screenWidth
         }
     }
     return label;
+}
+
+// Word-wrapping one paragraph takes time that grows with the square of its length (minutes for a
+// megabyte without spaces), so longer paragraphs are broken into blocks of this many characters,
+// where the view would have had to wrap them anyway.
+constexpr int LongestDetailsBlock = 4096;
+
+void breakLongBlocks(QTextDocument *document)
+{
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        // The last position of a block is its separator; the remainder of a split is the next block,
+        // which the loop breaks again.
+        if (block.length() - 1 > LongestDetailsBlock) {
+            cursor.setPosition(block.position() + LongestDetailsBlock);
+            cursor.insertBlock();
+        }
+    }
+    cursor.endEditBlock();
 }
 
 void makeWindowTransparent(QWidget *widget)
@@ -235,6 +259,7 @@ void MessageBoxBody::setDetails(const QString &details)
         }
         QTextBrowser *browser = ensureDetailsBrowser();
         browser->setText(details);
+        breakLongBlocks(browser->document());
         browser->show();
     } else {
         QLabel *label = ensureDetailsLabel();

@@ -1,5 +1,6 @@
 #include "vexomessagewidget.h"
 #include "vexolifetime_p.h"
+#include "vexowidgets_debug.h"
 
 #include <QAction>
 #include <QApplication>
@@ -375,14 +376,28 @@ void VexoMessageWidget::setPosition(Position position)
 
 /*!
     Adds \a action and gives it a tool button. Qt's other addAction overloads give buttons as well.
+    A null action is refused with a warning.
 */
+// Only forwards, since the action events rebuild the layout; it stays so the exported interface does.
 void VexoMessageWidget::addAction(QAction *action)
 {
+    if (!action) {
+        qCWarning(VEXOWIDGETS_LOG) << "VexoMessageWidget::addAction: refusing a null action";
+        return;
+    }
     QFrame::addAction(action);
 }
 
+/*!
+    Removes \a action and its button. A null action is refused with a warning.
+*/
+// Only forwards, for the same reason as addAction.
 void VexoMessageWidget::removeAction(QAction *action)
 {
+    if (!action) {
+        qCWarning(VEXOWIDGETS_LOG) << "VexoMessageWidget::removeAction: refusing a null action";
+        return;
+    }
     QFrame::removeAction(action);
 }
 
