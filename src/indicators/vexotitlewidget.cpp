@@ -112,22 +112,42 @@ void VexoTitleWidgetPrivate::applyTitleStyle()
     textLabel->setStyleSheet(QStringLiteral("QLabel { font-size: %1; color: %2 }").arg(size, color));
 }
 
+static QColor typeColor(VexoTitleWidget::MessageType type)
+{
+    switch (type) {
+    case VexoTitleWidget::TitleInfo:
+        return QColor(61, 174, 233);
+    case VexoTitleWidget::TitleWarning:
+        return QColor(246, 116, 0);
+    case VexoTitleWidget::TitleError:
+        return QColor(218, 68, 83);
+    case VexoTitleWidget::TitlePlain:
+        break;
+    }
+    return QColor();
+}
+
+/*
+    Each type tints the comment with its own colour, as the message bar does: a fill that is mostly
+    the window's own background, so the text in the window's text colour stays readable on light and
+    dark palettes, and a bar of the full colour on the side the text starts.
+*/
 void VexoTitleWidgetPrivate::applyCommentStyle()
 {
-    switch (commentType) {
-    case VexoTitleWidget::TitleInfo:
-    case VexoTitleWidget::TitleWarning:
-    case VexoTitleWidget::TitleError: {
-        const QPalette palette = q->palette();
-        commentLabel->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; }")
-                                        .arg(palette.color(QPalette::HighlightedText).name(),
-                                             palette.color(QPalette::Highlight).name()));
-        break;
-    }
-    default:
+    const QColor color = typeColor(commentType);
+    if (!color.isValid()) {
         commentLabel->setStyleSheet(QString());
-        break;
+        return;
     }
+    const QPalette palette = q->palette();
+    const QColor window = palette.color(QPalette::Window);
+    const QColor fill(int(0.2 * color.red() + 0.8 * window.red()), int(0.2 * color.green() + 0.8 * window.green()),
+                      int(0.2 * color.blue() + 0.8 * window.blue()));
+    const QString side = q->layoutDirection() == Qt::RightToLeft ? QStringLiteral("right") : QStringLiteral("left");
+    commentLabel->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-%3: 3px solid %4; "
+                                               "padding: 2px 6px; }")
+                                    .arg(palette.color(QPalette::WindowText).name(), fill.name(), side,
+                                         color.name()));
 }
 
 /*!
@@ -148,9 +168,10 @@ VexoTitleWidget::VexoTitleWidget(QWidget *parent)
     titleFrame->setBackgroundRole(QPalette::Window);
     titleFrame->setContentsMargins(0, 0, 0, 0);
 
+    // The frame takes the width it is given, so a comment wraps across the whole title rather than
+    // in a column as narrow as the title text.
     d->grid = new QGridLayout(titleFrame);
     d->grid->setContentsMargins(0, 0, 0, 0);
-    d->grid->setSizeConstraint(QLayout::SetFixedSize);
 
     const Qt::TextInteractionFlags interaction = Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse;
     d->textLabel = new QLabel(titleFrame);
@@ -258,8 +279,9 @@ void VexoTitleWidget::setText(const QString &text, MessageType type)
 }
 
 /*!
-    Sets the comment line under the title. A null \a comment hides it. Every type but TitlePlain shows
-    the comment in the highlight colours.
+    Sets the comment line under the title. A null \a comment hides it. Every type but TitlePlain tints
+    the comment with a colour of its own (blue, orange, red) while the text keeps the window's text
+    colour.
 */
 void VexoTitleWidget::setComment(const QString &comment, MessageType type)
 {
@@ -290,20 +312,24 @@ void VexoTitleWidget::setIcon(const QIcon &icon, ImageAlignment alignment)
 }
 
 /*!
-    Shows the standard icon of \a type; TitlePlain hides the icon.
+    Shows the standard icon of \a type, from the icon theme or, without one, the style's message icon;
+    TitlePlain hides the icon.
 */
 void VexoTitleWidget::setIcon(MessageType type, ImageAlignment alignment)
 {
     QIcon icon;
     switch (type) {
     case TitleInfo:
-        icon = QIcon::fromTheme(QStringLiteral("dialog-information"));
+        icon = QIcon::fromTheme(QStringLiteral("dialog-information"),
+                                style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this));
         break;
     case TitleWarning:
-        icon = QIcon::fromTheme(QStringLiteral("dialog-warning"));
+        icon = QIcon::fromTheme(QStringLiteral("dialog-warning"),
+                                style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this));
         break;
     case TitleError:
-        icon = QIcon::fromTheme(QStringLiteral("dialog-error"));
+        icon = QIcon::fromTheme(QStringLiteral("dialog-error"),
+                                style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this));
         break;
     case TitlePlain:
         break;
@@ -374,6 +400,9 @@ void VexoTitleWidget::changeEvent(QEvent *event)
         if (d->iconSize.width() < 0 || d->iconSize.height() < 0) {
             d->refreshPixmap();
         }
+        break;
+    case QEvent::LayoutDirectionChange:
+        d->applyCommentStyle();
         break;
     default:
         break;

@@ -7,12 +7,61 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIconEngine>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTimeLine>
 #include <QToolButton>
+
+namespace
+{
+// The close mark drawn in the bar's own text colour, so it stays as readable as the text on any
+// palette; the style's close icon is a fixed dark picture that vanishes on a dark background.
+class CloseIconEngine : public QIconEngine
+{
+public:
+    explicit CloseIconEngine(const QColor &color)
+        : m_color(color)
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        QColor color = m_color;
+        if (mode == QIcon::Disabled) {
+            color.setAlphaF(0.4f);
+        }
+        const qreal side = qMin(rect.width(), rect.height());
+        const qreal inset = side * 0.25;
+        const QRectF mark(rect.x() + (rect.width() - side) / 2 + inset, rect.y() + (rect.height() - side) / 2 + inset,
+                          side - 2 * inset, side - 2 * inset);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(color, qMax(qreal(1.5), side / 9), Qt::SolidLine, Qt::RoundCap));
+        painter->drawLine(mark.topLeft(), mark.bottomRight());
+        painter->drawLine(mark.topRight(), mark.bottomLeft());
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+
+    QIconEngine *clone() const override
+    {
+        return new CloseIconEngine(m_color);
+    }
+
+private:
+    const QColor m_color;
+};
+}
 
 class VexoMessageWidgetPrivate
 {
@@ -34,6 +83,7 @@ public:
     QLabel *iconLabel = nullptr;
     QLabel *textLabel = nullptr;
     QToolButton *closeButton = nullptr;
+    QAction *closeAction = nullptr;
     QTimeLine *timeLine = nullptr;
     QIcon icon;
     bool ignoreShowEventDoingAnimatedShow = false;
@@ -66,17 +116,18 @@ void VexoMessageWidgetPrivate::init()
     QObject::connect(textLabel, &QLabel::linkActivated, q, &VexoMessageWidget::linkActivated);
     QObject::connect(textLabel, &QLabel::linkHovered, q, &VexoMessageWidget::linkHovered);
 
-    auto *closeAction = new QAction(q);
+    closeAction = new QAction(q);
     closeAction->setText(QCoreApplication::translate("VexoMessageWidget", "&Close", "@action:button"));
-    closeAction->setToolTip(QCoreApplication::translate("VexoMessageWidget", "Close message", "@info:tooltip"));
-    QStyleOptionFrame option;
-    option.initFrom(q);
-    closeAction->setIcon(q->style()->standardIcon(QStyle::SP_DialogCloseButton, &option, q));
+    const QString closeTip = QCoreApplication::translate("VexoMessageWidget", "Close message", "@info:tooltip");
+    closeAction->setToolTip(closeTip);
     QObject::connect(closeAction, &QAction::triggered, q, &VexoMessageWidget::animatedHide);
 
     closeButton = new QToolButton(q);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
     closeButton->setAutoRaise(true);
     closeButton->setDefaultAction(closeAction);
+    // The button shows only its icon, so assistive technology gets the words.
+    closeButton->setAccessibleName(closeTip);
 
     applyPalette();
 }
@@ -125,7 +176,7 @@ void VexoMessageWidgetPrivate::createLayout()
                 buttonLayout->addWidget(button);
             }
             buttonLayout->addWidget(closeButton);
-            grid->addItem(buttonLayout, 1, 0, 1, 2);
+            grid->addLayout(buttonLayout, 1, 0, 1, 2);
         }
         layout = grid;
     } else {
@@ -178,6 +229,9 @@ void VexoMessageWidgetPrivate::applyPalette()
     settingPalette = false;
     iconLabel->setPalette(palette);
     textLabel->setPalette(palette);
+    if (closeAction) {
+        closeAction->setIcon(QIcon(new CloseIconEngine(palette.color(QPalette::WindowText))));
+    }
     renderIcon();
     q->update();
 }
