@@ -719,8 +719,9 @@ private Q_SLOTS:
     void nullDialogOrButtonBoxIsRefused()
     {
         QTest::ignoreMessage(QtWarningMsg, "createVexoMessageBox: a message box needs a dialog and a button box");
-        QCOMPARE(createVexoMessageBox(nullptr, new QDialogButtonBox, QMessageBox::Warning, QStringLiteral("Text"), {},
-                                      QString(), nullptr, Options()),
+        QDialogButtonBox orphan;
+        QCOMPARE(createVexoMessageBox(nullptr, &orphan, QMessageBox::Warning, QStringLiteral("Text"), {}, QString(),
+                                      nullptr, Options()),
                  0);
         QPointer<QDialog> dialog = new QDialog;
         QTest::ignoreMessage(QtWarningMsg, "createVexoMessageBox: a message box needs a dialog and a button box");

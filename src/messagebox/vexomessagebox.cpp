@@ -55,7 +55,8 @@ void DialogButtonsHelper::onButtonClicked(QAbstractButton *button)
     before this returns; \a checkState, when given, is the check box's initial and final state.
 
     A null \a dialog or \a buttonBox is refused with a warning and gives 0; a dialog without a button
-    box is then deleted as after a run, unless SkipExec or the hook leave it to the caller.
+    box is then deleted as after a run, unless SkipExec or the hook leave it to the caller, and a button
+    box without a dialog stays the caller's.
 */
 int createVexoMessageBox(QDialog *dialog, QDialogButtonBox *buttonBox, const QIcon &icon, const QString &text,
                          const QStringList &items, const QString &checkText, bool *checkState, Options options,
