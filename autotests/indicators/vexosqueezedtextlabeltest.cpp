@@ -77,7 +77,7 @@ private Q_SLOTS:
         QCOMPARE(label.toolTip(), QString());
     }
 
-    void lineExactlyAsWideAsTheRoomIsShownWhole()
+    void lineIsElidedExactlyWhenItDoesNotFit()
     {
         VexoSqueezedTextLabel label(m_window.get());
         label.setText(m_longLine);
@@ -93,6 +93,13 @@ private Q_SLOTS:
         label.resize(label.width() - 1, 40);
         QVERIFY(label.isSqueezed());
         QCOMPARE(label.toolTip(), m_longLine);
+
+        // A smaller font makes the line fit again at the same width.
+        QFont smaller = label.font();
+        smaller.setPointSizeF(smaller.pointSizeF() * 0.8);
+        label.setFont(smaller);
+        QVERIFY(!label.isSqueezed());
+        QCOMPARE(label.toolTip(), QString());
     }
 
     void marginAndIndentNarrowTheText()

@@ -244,6 +244,15 @@ void VexoSqueezedTextLabel::resizeEvent(QResizeEvent *event)
     }
 }
 
+// What fits depends on the font as much as on the width.
+void VexoSqueezedTextLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        d->squeeze();
+    }
+}
+
 void VexoSqueezedTextLabel::contextMenuEvent(QContextMenuEvent *event)
 {
     if (!isSqueezed()) {
