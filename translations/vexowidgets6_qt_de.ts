@@ -726,28 +726,14 @@
 <context>
     <name>VexoMessageDialog</name>
     <message>
-        <source>Details</source>
-        <translation>Details</translation>
+        <source>&amp;Yes</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
-        <source>Question</source>
-        <comment>@title:window</comment>
-        <translation>Frage</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <comment>@title:window</comment>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <comment>@title:window</comment>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <comment>@title:window</comment>
-        <translation>Fehler</translation>
+        <source>&amp;No</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Nein</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTextBrowser>
@@ -139,6 +140,7 @@ private Q_SLOTS:
         QCOMPARE(f.browser->focusPolicy(), QTextBrowser().focusPolicy());
         QTRY_COMPARE(animation->state(), QTimeLine::NotRunning);
         QCOMPARE(f.box->height(), f.box->sizeHint().height());
+        QCOMPARE(f.box->height(), headerHeight(f.box) + f.box->layout()->sizeHint().height());
         QVERIFY(f.box->height() > headerHeight(f.box) + 80);
         QVERIFY(f.browser->geometry().bottom() < f.box->height());
 
@@ -169,6 +171,38 @@ private Q_SLOTS:
         QCOMPARE(late->focusPolicy(), Qt::NoFocus);
         box.expand();
         QCOMPARE(late->focusPolicy(), Qt::StrongFocus);
+    }
+
+    void policyGivenWhileExpandedSurvivesCollapseAndExpand()
+    {
+        BoxFixture f;
+        expandFully(f.box);
+        QCoreApplication::processEvents();
+        f.lineEdit->setFocusPolicy(Qt::ClickFocus);
+        f.box->collapse();
+        QCOMPARE(f.lineEdit->focusPolicy(), Qt::NoFocus);
+        f.box->expand();
+        QCOMPARE(f.lineEdit->focusPolicy(), Qt::ClickFocus);
+    }
+
+    void nullWidgetHandedByNameIsRefused()
+    {
+        VexoCollapsibleGroupBox box;
+        QTest::ignoreMessage(QtWarningMsg, "VexoCollapsibleGroupBox::overrideFocusPolicyOf: refusing a null widget");
+        QVERIFY(QMetaObject::invokeMethod(&box, "overrideFocusPolicyOf", Q_ARG(QWidget *, nullptr)));
+    }
+
+    void childDyingWithTheBoxStillSeesItWhole()
+    {
+        auto *box = new VexoCollapsibleGroupBox;
+        box->setTitle(QStringLiteral("Details"));
+        box->expand();
+        QString seen;
+        connect(new QObject(box), &QObject::destroyed, this, [&] {
+            seen = box->title();
+        });
+        delete box;
+        QCOMPARE(seen, QStringLiteral("Details"));
     }
 
     void childGoneBeforeQueuedCallIsLeftAlone()
@@ -262,6 +296,20 @@ private Q_SLOTS:
         QTest::keyClick(&f.dialog, Qt::Key_D, Qt::AltModifier);
         QVERIFY(f.box->isExpanded());
         QTest::keyClick(&f.dialog, Qt::Key_M, Qt::AltModifier);
+        QVERIFY(!f.box->isExpanded());
+    }
+
+    void renamingFreesTheOldMnemonic()
+    {
+        BoxFixture f;
+        auto *button = new QPushButton(QStringLiteral("&Delete"), &f.dialog);
+        button->move(0, 200);
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        f.dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+        f.box->setTitle(QStringLiteral("&More"));
+        QTest::keyClick(&f.dialog, Qt::Key_D, Qt::AltModifier);
+        QTRY_COMPARE(clicked.size(), 1);
         QVERIFY(!f.box->isExpanded());
     }
 

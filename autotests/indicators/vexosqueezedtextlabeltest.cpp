@@ -77,6 +77,31 @@ private Q_SLOTS:
         QCOMPARE(label.toolTip(), QString());
     }
 
+    void lineIsElidedExactlyWhenItDoesNotFit()
+    {
+        VexoSqueezedTextLabel label(m_window.get());
+        label.setText(m_longLine);
+        label.resize(300, 40);
+        label.show();
+        const int room = label.fontMetrics().boundingRect(m_longLine).width();
+        label.resize(label.width() - label.contentsRect().width() + room, 40);
+        QCOMPARE(label.contentsRect().width(), room);
+        QVERIFY(!label.isSqueezed());
+        QCOMPARE(label.text(), m_longLine);
+        QCOMPARE(label.toolTip(), QString());
+
+        label.resize(label.width() - 1, 40);
+        QVERIFY(label.isSqueezed());
+        QCOMPARE(label.toolTip(), m_longLine);
+
+        // A smaller font makes the line fit again at the same width.
+        QFont smaller = label.font();
+        smaller.setPointSizeF(smaller.pointSizeF() * 0.8);
+        label.setFont(smaller);
+        QVERIFY(!label.isSqueezed());
+        QCOMPARE(label.toolTip(), QString());
+    }
+
     void marginAndIndentNarrowTheText()
     {
         VexoSqueezedTextLabel label(m_window.get());

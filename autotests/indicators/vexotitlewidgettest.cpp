@@ -6,9 +6,14 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMetaProperty>
+#include <QSignalSpy>
 #include <QPixmap>
 #include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
 
 #include <memory>
 
@@ -180,6 +185,8 @@ private Q_SLOTS:
 
         title.setIconSize(QSize(48, 48));
         QCOMPARE(image->pixmap().deviceIndependentSize().toSize(), QSize(48, 48));
+        title.setIconSize(QSize());
+        QCOMPARE(image->pixmap().deviceIndependentSize().toSize(), QSize(side, side));
     }
 
     void commentVisibilityAndColours_data()
@@ -187,13 +194,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("comment");
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("visible");
-        QTest::addColumn<bool>("highlighted");
-        QTest::newRow("null") << QString() << int(VexoTitleWidget::TitlePlain) << false << false;
-        QTest::newRow("empty") << QStringLiteral("") << int(VexoTitleWidget::TitlePlain) << true << false;
-        QTest::newRow("plain") << QStringLiteral("Note") << int(VexoTitleWidget::TitlePlain) << true << false;
-        QTest::newRow("info") << QStringLiteral("Note") << int(VexoTitleWidget::TitleInfo) << true << true;
-        QTest::newRow("warning") << QStringLiteral("Note") << int(VexoTitleWidget::TitleWarning) << true << true;
-        QTest::newRow("error") << QStringLiteral("Note") << int(VexoTitleWidget::TitleError) << true << true;
+        QTest::addColumn<QColor>("tint");
+        QTest::newRow("null") << QString() << int(VexoTitleWidget::TitlePlain) << false << QColor();
+        QTest::newRow("empty") << QStringLiteral("") << int(VexoTitleWidget::TitlePlain) << true << QColor();
+        QTest::newRow("plain") << QStringLiteral("Note") << int(VexoTitleWidget::TitlePlain) << true << QColor();
+        QTest::newRow("info") << QStringLiteral("Note") << int(VexoTitleWidget::TitleInfo) << true << QColor(61, 174, 233);
+        QTest::newRow("warning") << QStringLiteral("Note") << int(VexoTitleWidget::TitleWarning) << true
+                                 << QColor(246, 116, 0);
+        QTest::newRow("error") << QStringLiteral("Note") << int(VexoTitleWidget::TitleError) << true
+                               << QColor(218, 68, 83);
     }
 
     void commentVisibilityAndColours()
@@ -201,7 +210,7 @@ private Q_SLOTS:
         QFETCH(QString, comment);
         QFETCH(int, type);
         QFETCH(bool, visible);
-        QFETCH(bool, highlighted);
+        QFETCH(QColor, tint);
         VexoTitleWidget title(m_window.get());
         title.setComment(QStringLiteral("earlier"), VexoTitleWidget::TitleError);
         title.setComment(comment, VexoTitleWidget::MessageType(type));
@@ -209,21 +218,162 @@ private Q_SLOTS:
         QLabel *label = labelAt(&title, 1, 0);
         QCOMPARE(label->isVisible(), visible);
         QCOMPARE(title.comment(), comment);
-        const QPalette palette = title.palette();
-        const QString expected = QStringLiteral("QLabel { color: %1; background: %2; }")
-                                     .arg(palette.color(QPalette::HighlightedText).name(),
-                                          palette.color(QPalette::Highlight).name());
-        QCOMPARE(label->styleSheet(), highlighted ? expected : QString());
+        if (!tint.isValid()) {
+            QCOMPARE(label->styleSheet(), QString());
+            return;
+        }
+        // Each type its own colour, and the window's own text colour over a mostly unchanged fill.
+        const QString styleSheet = label->styleSheet();
+        QVERIFY2(styleSheet.contains(tint.name()), qPrintable(styleSheet));
+        QVERIFY2(styleSheet.contains(QStringLiteral("color: ") + title.palette().color(QPalette::WindowText).name()),
+                 qPrintable(styleSheet));
+    }
+
+    void titleSpansTheWidthAndCommentStaysReadable_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void titleSpansTheWidthAndCommentStaysReadable()
+    {
+        QFETCH(bool, dark);
+        if (dark) {
+            QPalette palette;
+            palette.setColor(QPalette::Window, QColor(53, 53, 53));
+            palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
+            m_window->setPalette(palette);
+        }
+        auto *layout = new QVBoxLayout(m_window.get());
+        auto *title = new VexoTitleWidget;
+        layout->addWidget(title);
+        layout->addStretch();
+        title->setText(QStringLiteral("Accounts"));
+        title->setComment(QStringLiteral("Two accounts are set up, and both of them are synchronised every hour."),
+                          VexoTitleWidget::TitleWarning);
+        QTRY_VERIFY(title->width() > 300);
+        QLabel *comment = labelAt(title, 1, 0);
+        QCOMPARE(title->findChild<QFrame *>()->width(), title->width());
+        QVERIFY(comment->width() > title->width() - 20);
+        // One line: the comment is no longer wrapped into a column as narrow as the title.
+        QVERIFY(comment->height() < 2 * comment->fontMetrics().lineSpacing());
+
+        const QImage image = comment->grab().toImage();
+        const QColor fill = image.pixelColor(image.width() - 2, image.height() / 2);
+        const auto luminance = [](const QColor &color) {
+            const auto channel = [](double value) {
+                return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+        };
+        double best = 1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 6; x < image.width(); ++x) {
+                const double a = luminance(image.pixelColor(x, y));
+                const double b = luminance(fill);
+                best = qMax(best, (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05));
+            }
+        }
+        QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
+        delete layout;
+    }
+
+    void typeIconsNeedNoIconTheme_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("standardIcon");
+        QTest::newRow("info") << int(VexoTitleWidget::TitleInfo) << int(QStyle::SP_MessageBoxInformation);
+        QTest::newRow("warning") << int(VexoTitleWidget::TitleWarning) << int(QStyle::SP_MessageBoxWarning);
+        QTest::newRow("error") << int(VexoTitleWidget::TitleError) << int(QStyle::SP_MessageBoxCritical);
+    }
+
+    void typeIconsNeedNoIconTheme()
+    {
+        QFETCH(int, type);
+        QFETCH(int, standardIcon);
+        QVERIFY(QIcon::fromTheme(QStringLiteral("dialog-warning")).isNull());
+        VexoTitleWidget title(m_window.get());
+        title.setText(QStringLiteral("Title"), VexoTitleWidget::MessageType(type));
+        QLabel *image = labelAt(&title, 0, 1);
+        QVERIFY(image->isVisible());
+        QVERIFY(!image->pixmap().isNull());
+        const int side = title.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &title);
+        const QImage expected = title.style()
+                                    ->standardIcon(QStyle::StandardPixmap(standardIcon), nullptr, &title)
+                                    .pixmap(QSize(side, side))
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), expected);
+    }
+
+    void setTextShowsHiddenTitle_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("lineVisible");
+        QTest::newRow("null hides the line") << QString() << false;
+        QTest::newRow("empty keeps the line") << QStringLiteral("") << true;
+        QTest::newRow("text") << QStringLiteral("Two") << true;
     }
 
     void setTextShowsHiddenTitle()
     {
+        QFETCH(QString, text);
+        QFETCH(bool, lineVisible);
         VexoTitleWidget title(m_window.get());
         title.setText(QStringLiteral("One"));
         title.hide();
-        title.setText(QString());
+        title.setText(text);
         QVERIFY(title.isVisible());
-        QVERIFY(!labelAt(&title, 0, 0)->isVisible());
+        QCOMPARE(labelAt(&title, 0, 0)->isVisible(), lineVisible);
+    }
+
+    void propertiesNotifyOnceWithTheFinalValue_data()
+    {
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QVariant>("value");
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::red);
+        QTest::newRow("text") << QByteArray("text") << QVariant(QStringLiteral("Title"));
+        QTest::newRow("comment") << QByteArray("comment") << QVariant(QStringLiteral("Comment"));
+        QTest::newRow("icon") << QByteArray("icon") << QVariant(QIcon(pixmap));
+        QTest::newRow("iconSize") << QByteArray("iconSize") << QVariant(QSize(48, 48));
+        QTest::newRow("autoHideTimeout") << QByteArray("autoHideTimeout") << QVariant(60000);
+    }
+
+    void propertiesNotifyOnceWithTheFinalValue()
+    {
+        QFETCH(QByteArray, property);
+        QFETCH(QVariant, value);
+        VexoTitleWidget title(m_window.get());
+        const QMetaProperty meta = title.metaObject()->property(title.metaObject()->indexOfProperty(property));
+        QVERIFY(meta.hasNotifySignal());
+        QSignalSpy spy(&title, meta.notifySignal());
+        QVERIFY(meta.write(&title, value));
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.at(0).size(), 1);
+        QVERIFY(meta.write(&title, value));
+        QCOMPARE(spy.size(), 1);
+    }
+
+    void nullWidgetIsRefused()
+    {
+        VexoTitleWidget title(m_window.get());
+        QTest::ignoreMessage(QtWarningMsg, "VexoTitleWidget::setWidget: refusing a null widget");
+        title.setWidget(nullptr);
+        QVERIFY(!grid(&title)->itemAtPosition(2, 0));
+    }
+
+    void childDyingWithTheWidgetStillSeesItWhole()
+    {
+        auto *title = new VexoTitleWidget(m_window.get());
+        title->setLevel(3);
+        int seen = 0;
+        connect(new QObject(title), &QObject::destroyed, this, [&] {
+            seen = title->level();
+        });
+        delete title;
+        QCOMPARE(seen, 3);
     }
 
     void autoHideAfterTimeout()

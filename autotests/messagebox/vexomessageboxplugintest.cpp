@@ -1,5 +1,5 @@
 #include "vexomessagebox.h"
-#include "vexomessagebox_p.h"
+#include "vexomessageboxstorage_p.h"
 #include "vexomessageboxtestutils.h"
 #include "vexotestsupport.h"
 

@@ -1,5 +1,5 @@
 #include "vexomessagebox.h"
-#include "vexomessagebox_p.h"
+#include "vexomessageboxstorage_p.h"
 #include "vexotestsupport.h"
 
 #include <QFile>
@@ -41,7 +41,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("continueShown");
 
         // -1 stands for saveDontShowAgainContinue.
-        QTest::newRow("cancel") << int(Cancel) << true << 0 << false;
+        // No question can answer Cancel for good, so it hides neither kind.
+        QTest::newRow("cancel") << int(Cancel) << true << 0 << true;
         QTest::newRow("first action") << int(FirstAction) << false << int(FirstAction) << true;
         QTest::newRow("second action") << int(SecondAction) << false << int(SecondAction) << false;
         QTest::newRow("continue") << -1 << false << int(SecondAction) << false;
@@ -113,6 +114,38 @@ private Q_SLOTS:
         QCOMPARE(int(result), 0);
         QVERIFY(!storage.shouldBeShownTwoActions(QStringLiteral("second"), result));
         QCOMPARE(result, SecondAction);
+    }
+
+    void numbersNoQuestionCanAnswerAreNoAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("twoActionsShown");
+        QTest::addColumn<bool>("continueShown");
+        QTest::newRow("out of range") << QByteArray("99") << true << true;
+        QTest::newRow("zero") << QByteArray("0") << true << true;
+        QTest::newRow("negative") << QByteArray("-4") << true << true;
+        QTest::newRow("ok") << QByteArray("1") << true << true;
+        QTest::newRow("continue code") << QByteArray("5") << true << true;
+        QTest::newRow("first action") << QByteArray("3") << false << true;
+        QTest::newRow("second action") << QByteArray("4") << false << false;
+    }
+
+    void numbersNoQuestionCanAnswerAreNoAnswers()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, twoActionsShown);
+        QFETCH(bool, continueShown);
+        const QString path = freshPath();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nasked=" + value + "\n");
+        file.close();
+
+        VexoMessageBoxDontAskAgainQSettingsStorage storage(path);
+        auto result = ButtonCode(0);
+        QCOMPARE(storage.shouldBeShownTwoActions(QStringLiteral("asked"), result), twoActionsShown);
+        QCOMPARE(int(result), twoActionsShown ? 0 : value.toInt());
+        QCOMPARE(storage.shouldBeShownContinue(QStringLiteral("asked")), continueShown);
     }
 
     void unwritableFileKeepsAnswersForTheRun()

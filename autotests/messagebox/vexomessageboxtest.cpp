@@ -1,6 +1,6 @@
 #include "vexocollapsiblegroupbox.h"
 #include "vexomessagebox.h"
-#include "vexomessagebox_p.h"
+#include "vexomessageboxstorage_p.h"
 #include "vexomessageboxtestutils.h"
 #include "vexotestsupport.h"
 
@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QWindow>
 
@@ -713,6 +714,67 @@ private Q_SLOTS:
         QVERIFY(unselectable);
         QVERIFY(withinScreen);
         QVERIFY(wrapped);
+    }
+
+    void nullDialogOrButtonBoxIsRefused()
+    {
+        QTest::ignoreMessage(QtWarningMsg, "createVexoMessageBox: a message box needs a dialog and a button box");
+        QDialogButtonBox orphan;
+        QCOMPARE(createVexoMessageBox(nullptr, &orphan, QMessageBox::Warning, QStringLiteral("Text"), {}, QString(),
+                                      nullptr, Options()),
+                 0);
+        QPointer<QDialog> dialog = new QDialog;
+        QTest::ignoreMessage(QtWarningMsg, "createVexoMessageBox: a message box needs a dialog and a button box");
+        QCOMPARE(createVexoMessageBox(dialog, nullptr, QMessageBox::Warning, QStringLiteral("Text"), {}, QString(),
+                                      nullptr, Options()),
+                 0);
+        QVERIFY(!dialog);
+    }
+
+    void hugeTextsKeepTheBoxWithinTheScreen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("details");
+        // Message texts are measured by QLabel itself, which takes its time; details are not, so they
+        // are tried at a size where a quadratic step would show.
+        const QString line(128 * 1024, QLatin1Char('x'));
+        const QString words = QStringLiteral("word ").repeated(24 * 1024);
+        const QString lines = QStringLiteral("a line of text\n").repeated(8 * 1024);
+        const QString details(1024 * 1024, QLatin1Char('x'));
+        QTest::newRow("one unbroken line") << line << QStringList() << QString();
+        QTest::newRow("words") << words << QStringList() << QString();
+        QTest::newRow("lines") << lines << QStringList() << QString();
+        QTest::newRow("long item") << QStringLiteral("Text") << QStringList{line} << QString();
+        QTest::newRow("unbroken details") << QStringLiteral("Text") << QStringList() << details;
+        QTest::newRow("html details") << QStringLiteral("Text") << QStringList()
+                                      << (QStringLiteral("<p><b>") + details + QStringLiteral("</b></p>"));
+    }
+
+    void hugeTextsKeepTheBoxWithinTheScreen()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, items);
+        QFETCH(QString, details);
+        auto *dialog = new QDialog;
+        auto *buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
+        createVexoMessageBox(dialog, buttonBox, QMessageBox::Critical, text, items, QString(), nullptr,
+                             Options(SkipExec), details);
+        // Long paragraphs are broken before anything lays them out, so a damaged box fails here fast.
+        if (auto *browser = dialog->findChild<QTextBrowser *>()) {
+            for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+                QVERIFY2(block.length() <= 4097, qPrintable(QString::number(block.length())));
+            }
+            QCOMPARE(browser->toPlainText().remove(QChar::ParagraphSeparator).remove(QLatin1Char('\n')).size(),
+                     1024 * 1024);
+        }
+        const QSize available = dialog->screen()->availableGeometry().size();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY2(dialog->width() <= available.width() && dialog->height() <= available.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(dialog->width()).arg(dialog->height())));
+        dialog->grab();
+        delete dialog;
     }
 };
 

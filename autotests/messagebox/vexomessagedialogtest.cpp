@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTextBrowser>
 
@@ -135,6 +136,88 @@ private Q_SLOTS:
         QVERIFY(hadFocus);
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.first().first().toInt(), result);
+    }
+
+    void typesStartWithTheirUsualButtons_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("texts");
+        const QString yes = QStringLiteral("&Yes");
+        const QString no = QStringLiteral("&No");
+        const QString cancel = VexoStandardGuiItem::cancel().text();
+        QTest::newRow("question") << int(VexoMessageDialog::QuestionTwoActionsType) << QStringList{yes, no};
+        QTest::newRow("question cancel") << int(VexoMessageDialog::QuestionTwoActionsCancelType)
+                                         << QStringList{yes, no, cancel};
+        QTest::newRow("warning") << int(VexoMessageDialog::WarningTwoActionsType) << QStringList{yes, no};
+        QTest::newRow("warning cancel") << int(VexoMessageDialog::WarningTwoActionsCancelType)
+                                        << QStringList{yes, no, cancel};
+        QTest::newRow("continue") << int(VexoMessageDialog::WarningContinueCancelType)
+                                  << QStringList{VexoStandardGuiItem::cont().text(), cancel};
+    }
+
+    void typesStartWithTheirUsualButtons()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, texts);
+        VexoMessageDialog dialog(VexoMessageDialog::Type(type), QStringLiteral("Message"));
+        auto *box = dialog.findChild<QDialogButtonBox *>();
+        const auto buttonTexts = [box] {
+            QStringList made;
+            for (const auto which : {QDialogButtonBox::Yes, QDialogButtonBox::No, QDialogButtonBox::Cancel}) {
+                if (QPushButton *button = box->button(which)) {
+                    made.append(button->text());
+                }
+            }
+            return made;
+        };
+        QCOMPARE(buttonTexts(), texts);
+
+        // Only the items given replace the usual ones.
+        dialog.setButtons(VexoGuiItem(QStringLiteral("First")));
+        texts.first() = QStringLiteral("First");
+        QCOMPARE(buttonTexts(), texts);
+    }
+
+    void childDyingWithTheDialogStillSeesItWhole()
+    {
+        auto *dialog = new VexoMessageDialog(VexoMessageDialog::InformationType, QStringLiteral("Message"));
+        dialog->setNotifyEnabled(false);
+        bool notify = true;
+        connect(new QObject(dialog), &QObject::destroyed, this, [&] {
+            notify = dialog->isNotifyEnabled();
+        });
+        delete dialog;
+        QVERIFY(!notify);
+    }
+
+    void hugeTextsKeepTheDialogWithinTheScreen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("details");
+        const QString line(128 * 1024, QLatin1Char('x'));
+        QTest::newRow("one unbroken line") << line << QStringList() << QString();
+        QTest::newRow("lines") << QStringLiteral("a line of text\n").repeated(8 * 1024) << QStringList() << QString();
+        QTest::newRow("long item") << QStringLiteral("Message") << QStringList{line} << QString();
+        QTest::newRow("unbroken details") << QStringLiteral("Message") << QStringList()
+                                          << QString(1024 * 1024, QLatin1Char('x'));
+    }
+
+    void hugeTextsKeepTheDialogWithinTheScreen()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, items);
+        QFETCH(QString, details);
+        VexoMessageDialog dialog(VexoMessageDialog::ErrorType, text);
+        dialog.setNotifyEnabled(false);
+        dialog.setListWidgetItems(items);
+        dialog.setDetails(details);
+        const QSize available = dialog.screen()->availableGeometry().size();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY2(dialog.width() <= available.width() && dialog.height() <= available.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(dialog.width()).arg(dialog.height())));
+        dialog.grab();
     }
 
     void errorDialogGetsItsOkOnlyFromSetButtons()

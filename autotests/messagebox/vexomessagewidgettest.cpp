@@ -2,16 +2,19 @@
 
 #include <VexoMessageWidget>
 
+#include <QAccessible>
 #include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMetaProperty>
 #include <QProxyStyle>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTimeLine>
 #include <QToolButton>
 
+#include <cmath>
 #include <memory>
 
 // Switches widget animations on or off, whatever the platform's style says.
@@ -36,6 +39,36 @@ public:
 private:
     bool m_animate;
 };
+
+// A dark Fusion palette, as desktop dark themes give it.
+static QPalette darkPalette()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(53, 53, 53));
+    palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    palette.setColor(QPalette::Base, QColor(35, 35, 35));
+    palette.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+    palette.setColor(QPalette::Text, QColor(230, 230, 230));
+    palette.setColor(QPalette::Button, QColor(53, 53, 53));
+    palette.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    palette.setColor(QPalette::HighlightedText, QColor(20, 20, 20));
+    return palette;
+}
+
+// The luminance contrast of two colours, 1 (none) to 21 (black on white).
+static double contrastRatio(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &color) {
+        const auto channel = [](double value) {
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
 
 class VexoMessageWidgetTest : public QObject
 {
@@ -196,12 +229,114 @@ private Q_SLOTS:
         QVERIFY(message->isHideAnimationRunning());
         QTRY_COMPARE(hidden.size(), 1);
         QVERIFY(!message->isVisible());
-        QVERIFY(!message->isCloseButtonVisible());
+        // The setting, not the momentary visibility: a hidden bar still offers its close button.
+        QVERIFY(message->isCloseButtonVisible());
 
-        message->show();
         message->setCloseButtonVisible(false);
         QVERIFY(!message->isCloseButtonVisible());
+        message->show();
         QVERIFY(close->isHidden());
+        message->hide();
+        message->setCloseButtonVisible(true);
+        QVERIFY(message->isCloseButtonVisible());
+    }
+
+    void propertiesNotifyOnceWithTheFinalValue_data()
+    {
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QVariant>("value");
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::red);
+        QTest::newRow("text") << QByteArray("text") << QVariant(QStringLiteral("Other text"));
+        QTest::newRow("textFormat") << QByteArray("textFormat") << QVariant::fromValue(Qt::RichText);
+        QTest::newRow("wordWrap") << QByteArray("wordWrap") << QVariant(true);
+        QTest::newRow("closeButtonVisible") << QByteArray("closeButtonVisible") << QVariant(false);
+        QTest::newRow("messageType") << QByteArray("messageType") << QVariant::fromValue(VexoMessageWidget::Error);
+        QTest::newRow("icon") << QByteArray("icon") << QVariant(QIcon(pixmap));
+        QTest::newRow("position") << QByteArray("position") << QVariant::fromValue(VexoMessageWidget::Header);
+    }
+
+    void propertiesNotifyOnceWithTheFinalValue()
+    {
+        QFETCH(QByteArray, property);
+        QFETCH(QVariant, value);
+        VexoMessageWidget *message = createMessage(false);
+        const QMetaProperty meta = message->metaObject()->property(message->metaObject()->indexOfProperty(property));
+        QVERIFY(meta.hasNotifySignal());
+        QSignalSpy spy(message, meta.notifySignal());
+        QVERIFY(meta.write(message, value));
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.at(0).size(), 1);
+        QVERIFY(meta.write(message, value));
+        QCOMPARE(spy.size(), 1);
+    }
+
+    void closeButtonStandsOutInLightAndDark_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void closeButtonStandsOutInLightAndDark()
+    {
+        QFETCH(bool, dark);
+        m_window->setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+        VexoMessageWidget *message = createMessage(false);
+        message->setMessageType(VexoMessageWidget::Error);
+        message->show();
+        QToolButton *close = closeButton(message);
+        const QImage image = message->grab().toImage();
+        const QColor fill = image.pixelColor(image.width() / 2, 4);
+        double best = 1;
+        const QRect area = close->geometry();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                best = qMax(best, contrastRatio(image.pixelColor(x, y), fill));
+            }
+        }
+        QVERIFY2(best >= 3, qPrintable(QString::number(best)));
+
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(close);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Close message"));
+    }
+
+    void wrappedButtonRowFollowsTheLayoutDirection()
+    {
+        m_window->setLayoutDirection(Qt::RightToLeft);
+        VexoMessageWidget *message = createMessage(false);
+        message->setWordWrap(true);
+        message->addAction(new QAction(QStringLiteral("Retry"), message));
+        message->show();
+        QToolButton *close = closeButton(message);
+        QVERIFY(close->geometry().left() < message->width() / 2);
+        QVERIFY(actionButtons(message).constFirst()->geometry().left() > close->geometry().right());
+    }
+
+    void nullActionsAreRefused()
+    {
+        VexoMessageWidget *message = createMessage(false);
+        QTest::ignoreMessage(QtWarningMsg, "VexoMessageWidget::addAction: refusing a null action");
+        message->addAction(static_cast<QAction *>(nullptr));
+        QTest::ignoreMessage(QtWarningMsg, "VexoMessageWidget::removeAction: refusing a null action");
+        message->removeAction(nullptr);
+        QVERIFY(message->actions().isEmpty());
+    }
+
+    void childDyingWithTheWidgetStillSeesItWhole()
+    {
+        auto *message = new VexoMessageWidget(QStringLiteral("Saved"), m_window.get());
+        message->setMessageType(VexoMessageWidget::Warning);
+        // Actions the widget owns go with it, after its own buttons.
+        message->addAction(new QAction(QStringLiteral("Undo"), message));
+        message->show();
+        int seen = -1;
+        connect(new QObject(message), &QObject::destroyed, this, [&] {
+            seen = message->messageType();
+        });
+        delete message;
+        QCOMPARE(seen, int(VexoMessageWidget::Warning));
     }
 
     void actionsGetButtonsInOrder_data()

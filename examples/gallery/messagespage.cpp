@@ -127,7 +127,8 @@ static QWidget *createMessageBoxesSection(QWidget *page)
              dialog->setAttribute(Qt::WA_DeleteOnClose);
              dialog->setCaption(QString());
              dialog->setIcon(QIcon());
-             dialog->setButtons(VexoStandardGuiItem::cont(), VexoGuiItem(), VexoStandardGuiItem::cancel());
+             // Continue and Cancel come with the type; only the action's own words replace them.
+             dialog->setButtons(VexoGuiItem(QStringLiteral("&Empty Wastebin"), QStringLiteral("trash-empty")));
              dialog->setListWidgetItems(files.mid(0, 5));
              dialog->setDetails(details);
              dialog->setDontAskAgainText(QStringLiteral("Do not ask again"));

@@ -1,4 +1,6 @@
 #include "vexocollapsiblegroupbox.h"
+#include "vexolifetime_p.h"
+#include "vexowidgets_debug.h"
 
 #include <QKeyEvent>
 #include <QLayout>
@@ -54,6 +56,8 @@ void VexoCollapsibleGroupBoxPrivate::recalculateHeaderSize()
     }
 }
 
+// What the box adds below its header when expanded. The top margin is the header itself, so it is
+// left out here and counted once by the callers.
 QSize VexoCollapsibleGroupBoxPrivate::contentSize() const
 {
     const QLayout *layout = q->layout();
@@ -61,7 +65,7 @@ QSize VexoCollapsibleGroupBoxPrivate::contentSize() const
         return QSize(0, 0);
     }
     const QMargins margins = q->contentsMargins();
-    return layout->sizeHint() + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    return layout->sizeHint() + QSize(margins.left() + margins.right(), margins.bottom());
 }
 
 QRect VexoCollapsibleGroupBoxPrivate::headerRect() const
@@ -126,9 +130,7 @@ VexoCollapsibleGroupBox::VexoCollapsibleGroupBox(QWidget *parent)
 
 VexoCollapsibleGroupBox::~VexoCollapsibleGroupBox()
 {
-    if (d->animation->state() == QTimeLine::Running) {
-        d->animation->stop();
-    }
+    VexoPrivate::deleteChildren(this);
 }
 
 /*!
@@ -338,6 +340,11 @@ void VexoCollapsibleGroupBox::keyPressEvent(QKeyEvent *event)
 */
 void VexoCollapsibleGroupBox::overrideFocusPolicyOf(QWidget *widget)
 {
+    // Reachable by name through the meta-object system, so it may be handed anything.
+    if (!widget) {
+        qCWarning(VEXOWIDGETS_LOG) << "VexoCollapsibleGroupBox::overrideFocusPolicyOf: refusing a null widget";
+        return;
+    }
     if (!d->focusPolicies.contains(widget) || widget->focusPolicy() != Qt::NoFocus) {
         d->focusPolicies.insert(widget, widget->focusPolicy());
     }

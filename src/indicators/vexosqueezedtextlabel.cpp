@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTextDocument>
 
@@ -39,6 +40,11 @@ public:
     VexoSqueezedTextLabel *const q;
     QString fullText;
     Qt::TextElideMode elideMode = Qt::ElideMiddle;
+    // Measuring a long text costs far more than anything else here, and layouts ask for the size
+    // hint many times: the full text's extent is kept for the font it was measured in.
+    mutable QRect fullTextRect;
+    mutable QFont fullTextRectFont;
+    mutable bool fullTextRectValid = false;
 };
 
 void VexoSqueezedTextLabelPrivate::squeeze()
@@ -84,9 +90,13 @@ VexoSqueezedTextLabel::VexoSqueezedTextLabel(const QString &text, QWidget *paren
     : VexoSqueezedTextLabel(parent)
 {
     d->fullText = text;
+    d->fullTextRectValid = false;
     d->squeeze();
 }
 
+// The one exception to deleting the children first: QLabel keeps its text control as a child and
+// deletes it itself, so deleting it ahead of QLabel would free it twice. No child of this label reads
+// the record (the context menu copies the text it offers), so nothing needs the rule here.
 VexoSqueezedTextLabel::~VexoSqueezedTextLabel() = default;
 
 QSize VexoSqueezedTextLabel::minimumSizeHint() const
@@ -103,9 +113,14 @@ QSize VexoSqueezedTextLabel::sizeHint() const
     if (!isSqueezed()) {
         return QLabel::sizeHint();
     }
-    const QRect textRect = fontMetrics().boundingRect(QRect(0, 0, 2000, 2000),
-                                                      Qt::AlignLeft | Qt::AlignAbsolute | Qt::TextExpandTabs,
-                                                      d->fullText);
+    if (!d->fullTextRectValid || d->fullTextRectFont != font()) {
+        d->fullTextRect = fontMetrics().boundingRect(QRect(0, 0, 2000, 2000),
+                                                     Qt::AlignLeft | Qt::AlignAbsolute | Qt::TextExpandTabs,
+                                                     d->fullText);
+        d->fullTextRectFont = font();
+        d->fullTextRectValid = true;
+    }
+    const QRect textRect = d->fullTextRect;
     const QScreen *screen = this->screen();
     const int maxWidth = screen ? screen->geometry().width() * 3 / 4 : textRect.width();
     const int chromeWidth = width() - contentsRect().width();
@@ -187,12 +202,14 @@ const QRect VexoSqueezedTextLabel::contentsRect() const
 void VexoSqueezedTextLabel::setText(const QString &text)
 {
     d->fullText = text;
+    d->fullTextRectValid = false;
     d->squeeze();
 }
 
 void VexoSqueezedTextLabel::clear()
 {
     d->fullText.clear();
+    d->fullTextRectValid = false;
     QLabel::clear();
 }
 
@@ -221,7 +238,19 @@ void VexoSqueezedTextLabel::mouseReleaseEvent(QMouseEvent *event)
 void VexoSqueezedTextLabel::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
-    d->squeeze();
+    // Only the width decides what fits.
+    if (event->size().width() != event->oldSize().width()) {
+        d->squeeze();
+    }
+}
+
+// What fits depends on the font as much as on the width.
+void VexoSqueezedTextLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        d->squeeze();
+    }
 }
 
 void VexoSqueezedTextLabel::contextMenuEvent(QContextMenuEvent *event)
@@ -236,8 +265,8 @@ void VexoSqueezedTextLabel::contextMenuEvent(QContextMenuEvent *event)
     QAction *copyAction = menu->addAction(QIcon::fromTheme(QStringLiteral("edit-copy")),
                                           QCoreApplication::translate("VexoSqueezedTextLabel", "&Copy Full Text",
                                                                       "@action:inmenu"));
-    connect(copyAction, &QAction::triggered, this, [this] {
-        QApplication::clipboard()->setText(d->fullText);
+    connect(copyAction, &QAction::triggered, this, [fullText = d->fullText] {
+        QApplication::clipboard()->setText(fullText);
     });
     event->accept();
     menu->popup(event->globalPos());

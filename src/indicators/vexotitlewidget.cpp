@@ -1,4 +1,6 @@
 #include "vexotitlewidget.h"
+#include "vexolifetime_p.h"
+#include "vexowidgets_debug.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -95,8 +97,9 @@ static qreal levelFactor(int level)
 
 void VexoTitleWidgetPrivate::applyTitleStyle()
 {
-    // An application font set in pixels reports a point size of -1; scale its pixel size instead, so
-    // the title never asks for a negative font size.
+    // Scaled from the application's font, not the widget's: titles of one window keep one scale even
+    // where a page sets its own font. An application font set in pixels reports a point size of -1;
+    // scale its pixel size instead, so the title never asks for a negative font size.
     const QFont font = QApplication::font();
     const qreal factor = levelFactor(level);
     QString size;
@@ -109,22 +112,42 @@ void VexoTitleWidgetPrivate::applyTitleStyle()
     textLabel->setStyleSheet(QStringLiteral("QLabel { font-size: %1; color: %2 }").arg(size, color));
 }
 
+static QColor typeColor(VexoTitleWidget::MessageType type)
+{
+    switch (type) {
+    case VexoTitleWidget::TitleInfo:
+        return QColor(61, 174, 233);
+    case VexoTitleWidget::TitleWarning:
+        return QColor(246, 116, 0);
+    case VexoTitleWidget::TitleError:
+        return QColor(218, 68, 83);
+    case VexoTitleWidget::TitlePlain:
+        break;
+    }
+    return QColor();
+}
+
+/*
+    Each type tints the comment with its own colour, as the message bar does: a fill that is mostly
+    the window's own background, so the text in the window's text colour stays readable on light and
+    dark palettes, and a bar of the full colour on the side the text starts.
+*/
 void VexoTitleWidgetPrivate::applyCommentStyle()
 {
-    switch (commentType) {
-    case VexoTitleWidget::TitleInfo:
-    case VexoTitleWidget::TitleWarning:
-    case VexoTitleWidget::TitleError: {
-        const QPalette palette = q->palette();
-        commentLabel->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; }")
-                                        .arg(palette.color(QPalette::HighlightedText).name(),
-                                             palette.color(QPalette::Highlight).name()));
-        break;
-    }
-    default:
+    const QColor color = typeColor(commentType);
+    if (!color.isValid()) {
         commentLabel->setStyleSheet(QString());
-        break;
+        return;
     }
+    const QPalette palette = q->palette();
+    const QColor window = palette.color(QPalette::Window);
+    const QColor fill(int(0.2 * color.red() + 0.8 * window.red()), int(0.2 * color.green() + 0.8 * window.green()),
+                      int(0.2 * color.blue() + 0.8 * window.blue()));
+    const QString side = q->layoutDirection() == Qt::RightToLeft ? QStringLiteral("right") : QStringLiteral("left");
+    commentLabel->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-%3: 3px solid %4; "
+                                               "padding: 2px 6px; }")
+                                    .arg(palette.color(QPalette::WindowText).name(), fill.name(), side,
+                                         color.name()));
 }
 
 /*!
@@ -145,9 +168,10 @@ VexoTitleWidget::VexoTitleWidget(QWidget *parent)
     titleFrame->setBackgroundRole(QPalette::Window);
     titleFrame->setContentsMargins(0, 0, 0, 0);
 
+    // The frame takes the width it is given, so a comment wraps across the whole title rather than
+    // in a column as narrow as the title text.
     d->grid = new QGridLayout(titleFrame);
     d->grid->setContentsMargins(0, 0, 0, 0);
-    d->grid->setSizeConstraint(QLayout::SetFixedSize);
 
     const Qt::TextInteractionFlags interaction = Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse;
     d->textLabel = new QLabel(titleFrame);
@@ -173,16 +197,27 @@ VexoTitleWidget::VexoTitleWidget(QWidget *parent)
     connect(d->autoHideTimer, &QTimer::timeout, this, &QWidget::hide);
 }
 
-VexoTitleWidget::~VexoTitleWidget() = default;
+VexoTitleWidget::~VexoTitleWidget()
+{
+    VexoPrivate::deleteChildren(this);
+}
 
 /*!
-    Puts \a widget under the texts, across the whole width. The title widget takes ownership.
+    Puts \a widget under the texts, across the whole width. The title widget takes ownership. A null
+    widget is refused with a warning.
 */
 void VexoTitleWidget::setWidget(QWidget *widget)
 {
+    if (!widget) {
+        qCWarning(VEXOWIDGETS_LOG) << "VexoTitleWidget::setWidget: refusing a null widget";
+        return;
+    }
     d->grid->addWidget(widget, 2, 0, 1, 2);
 }
 
+/*!
+    Makes \a buddy the widget that the title's mnemonic gives the focus to; null removes the buddy.
+*/
 void VexoTitleWidget::setBuddy(QWidget *buddy)
 {
     d->textLabel->setBuddy(buddy);
@@ -224,6 +259,7 @@ int VexoTitleWidget::level() const
 */
 void VexoTitleWidget::setText(const QString &text, Qt::Alignment alignment)
 {
+    const bool changed = d->textLabel->text() != text;
     d->textLabel->setVisible(!text.isNull());
     if (!Qt::mightBeRichText(text)) {
         d->applyTitleStyle();
@@ -231,6 +267,9 @@ void VexoTitleWidget::setText(const QString &text, Qt::Alignment alignment)
     d->textLabel->setText(text);
     d->textLabel->setAlignment(alignment);
     show();
+    if (changed) {
+        Q_EMIT textChanged(text);
+    }
 }
 
 void VexoTitleWidget::setText(const QString &text, MessageType type)
@@ -240,41 +279,57 @@ void VexoTitleWidget::setText(const QString &text, MessageType type)
 }
 
 /*!
-    Sets the comment line under the title. A null \a comment hides it. Every type but TitlePlain shows
-    the comment in the highlight colours.
+    Sets the comment line under the title. A null \a comment hides it. Every type but TitlePlain tints
+    the comment with a colour of its own (blue, orange, red) while the text keeps the window's text
+    colour.
 */
 void VexoTitleWidget::setComment(const QString &comment, MessageType type)
 {
+    const bool changed = d->commentLabel->text() != comment;
     d->commentLabel->setVisible(!comment.isNull());
     d->commentType = type;
     d->applyCommentStyle();
     d->commentLabel->setText(comment);
     show();
+    if (changed) {
+        Q_EMIT commentChanged(comment);
+    }
 }
 
+/*!
+    Shows \a icon beside the texts, on the side \a alignment names; a null icon hides the image.
+*/
 void VexoTitleWidget::setIcon(const QIcon &icon, ImageAlignment alignment)
 {
+    const bool changed = d->icon.cacheKey() != icon.cacheKey();
     d->icon = icon;
     d->imageLabel->setVisible(!icon.isNull());
     d->setImageAlignment(alignment);
     d->refreshPixmap();
+    if (changed) {
+        Q_EMIT iconChanged(icon);
+    }
 }
 
 /*!
-    Shows the standard icon of \a type; TitlePlain hides the icon.
+    Shows the standard icon of \a type, from the icon theme or, without one, the style's message icon;
+    TitlePlain hides the icon.
 */
 void VexoTitleWidget::setIcon(MessageType type, ImageAlignment alignment)
 {
     QIcon icon;
     switch (type) {
     case TitleInfo:
-        icon = QIcon::fromTheme(QStringLiteral("dialog-information"));
+        icon = QIcon::fromTheme(QStringLiteral("dialog-information"),
+                                style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this));
         break;
     case TitleWarning:
-        icon = QIcon::fromTheme(QStringLiteral("dialog-warning"));
+        icon = QIcon::fromTheme(QStringLiteral("dialog-warning"),
+                                style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this));
         break;
     case TitleError:
-        icon = QIcon::fromTheme(QStringLiteral("dialog-error"));
+        icon = QIcon::fromTheme(QStringLiteral("dialog-error"),
+                                style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this));
         break;
     case TitlePlain:
         break;
@@ -295,6 +350,7 @@ void VexoTitleWidget::setIconSize(const QSize &iconSize)
     if (d->effectiveIconSize() != oldEffectiveSize) {
         d->refreshPixmap();
     }
+    Q_EMIT iconSizeChanged(iconSize);
 }
 
 /*!
@@ -303,6 +359,9 @@ void VexoTitleWidget::setIconSize(const QSize &iconSize)
 */
 void VexoTitleWidget::setAutoHideTimeout(int msecs)
 {
+    if (d->autoHideTimeout == msecs) {
+        return;
+    }
     d->autoHideTimeout = msecs;
     if (msecs > 0) {
         installEventFilter(this);
@@ -311,6 +370,7 @@ void VexoTitleWidget::setAutoHideTimeout(int msecs)
         removeEventFilter(this);
         d->autoHideTimer->stop();
     }
+    Q_EMIT autoHideTimeoutChanged(msecs);
 }
 
 /*!
@@ -340,6 +400,9 @@ void VexoTitleWidget::changeEvent(QEvent *event)
         if (d->iconSize.width() < 0 || d->iconSize.height() < 0) {
             d->refreshPixmap();
         }
+        break;
+    case QEvent::LayoutDirectionChange:
+        d->applyCommentStyle();
         break;
     default:
         break;

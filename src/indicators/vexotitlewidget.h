@@ -14,11 +14,11 @@ class VexoTitleWidgetPrivate;
 class VEXOWIDGETS_EXPORT VexoTitleWidget : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText)
-    Q_PROPERTY(QString comment READ comment WRITE setComment)
-    Q_PROPERTY(QIcon icon READ icon WRITE setIcon)
-    Q_PROPERTY(QSize iconSize READ iconSize WRITE setIconSize)
-    Q_PROPERTY(int autoHideTimeout READ autoHideTimeout WRITE setAutoHideTimeout)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(QString comment READ comment WRITE setComment NOTIFY commentChanged)
+    Q_PROPERTY(QIcon icon READ icon WRITE setIcon NOTIFY iconChanged)
+    Q_PROPERTY(QSize iconSize READ iconSize WRITE setIconSize NOTIFY iconSizeChanged)
+    Q_PROPERTY(int autoHideTimeout READ autoHideTimeout WRITE setAutoHideTimeout NOTIFY autoHideTimeoutChanged)
 
 public:
     enum ImageAlignment {
@@ -56,6 +56,13 @@ public Q_SLOTS:
     void setIconSize(const QSize &iconSize);
     void setAutoHideTimeout(int msecs);
     void setLevel(int level);
+
+Q_SIGNALS:
+    void textChanged(const QString &text);
+    void commentChanged(const QString &comment);
+    void iconChanged(const QIcon &icon);
+    void iconSizeChanged(const QSize &iconSize);
+    void autoHideTimeoutChanged(int msecs);
 
 protected:
     void changeEvent(QEvent *event) override;

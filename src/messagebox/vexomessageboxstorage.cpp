@@ -1,4 +1,4 @@
-#include "vexomessagebox_p.h"
+#include "vexomessageboxstorage_p.h"
 #include "vexowidgets_debug.h"
 
 #include <QCoreApplication>
@@ -96,10 +96,13 @@ bool VexoMessageBoxDontAskAgainQSettingsStorage::shouldBeShownTwoActions(const Q
     return true;
 }
 
+// Only the answer a continue question stores hides it: any other number in the file, from another
+// kind of question or from a damaged file, counts as no answer, so a warning is never skipped by
+// mistake.
 bool VexoMessageBoxDontAskAgainQSettingsStorage::shouldBeShownContinue(const QString &key)
 {
     const auto it = m_answers.constFind(key);
-    return it == m_answers.constEnd() || *it == FirstAction;
+    return it == m_answers.constEnd() || *it != SecondAction;
 }
 
 void VexoMessageBoxDontAskAgainQSettingsStorage::saveDontShowAgainTwoActions(const QString &key, ButtonCode result)

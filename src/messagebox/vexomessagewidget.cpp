@@ -1,16 +1,67 @@
 #include "vexomessagewidget.h"
+#include "vexolifetime_p.h"
+#include "vexowidgets_debug.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIconEngine>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTimeLine>
 #include <QToolButton>
+
+namespace
+{
+// The close mark drawn in the bar's own text colour, so it stays as readable as the text on any
+// palette; the style's close icon is a fixed dark picture that vanishes on a dark background.
+class CloseIconEngine : public QIconEngine
+{
+public:
+    explicit CloseIconEngine(const QColor &color)
+        : m_color(color)
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        QColor color = m_color;
+        if (mode == QIcon::Disabled) {
+            color.setAlphaF(0.4f);
+        }
+        const qreal side = qMin(rect.width(), rect.height());
+        const qreal inset = side * 0.25;
+        const QRectF mark(rect.x() + (rect.width() - side) / 2 + inset, rect.y() + (rect.height() - side) / 2 + inset,
+                          side - 2 * inset, side - 2 * inset);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(color, qMax(qreal(1.5), side / 9), Qt::SolidLine, Qt::RoundCap));
+        painter->drawLine(mark.topLeft(), mark.bottomRight());
+        painter->drawLine(mark.topRight(), mark.bottomLeft());
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+
+    QIconEngine *clone() const override
+    {
+        return new CloseIconEngine(m_color);
+    }
+
+private:
+    const QColor m_color;
+};
+}
 
 class VexoMessageWidgetPrivate
 {
@@ -26,11 +77,13 @@ public:
     int bestContentHeight() const;
     void animationStep(qreal value);
     void animationFinished();
+    void renderIcon();
 
     VexoMessageWidget *const q;
     QLabel *iconLabel = nullptr;
     QLabel *textLabel = nullptr;
     QToolButton *closeButton = nullptr;
+    QAction *closeAction = nullptr;
     QTimeLine *timeLine = nullptr;
     QIcon icon;
     bool ignoreShowEventDoingAnimatedShow = false;
@@ -39,6 +92,8 @@ public:
     bool wordWrap = false;
     QList<QToolButton *> buttons;
     bool settingPalette = false;
+    bool closeButtonVisible = true;
+    bool tearingDown = false;
 };
 
 void VexoMessageWidgetPrivate::init()
@@ -61,23 +116,27 @@ void VexoMessageWidgetPrivate::init()
     QObject::connect(textLabel, &QLabel::linkActivated, q, &VexoMessageWidget::linkActivated);
     QObject::connect(textLabel, &QLabel::linkHovered, q, &VexoMessageWidget::linkHovered);
 
-    auto *closeAction = new QAction(q);
+    closeAction = new QAction(q);
     closeAction->setText(QCoreApplication::translate("VexoMessageWidget", "&Close", "@action:button"));
-    closeAction->setToolTip(QCoreApplication::translate("VexoMessageWidget", "Close message", "@info:tooltip"));
-    QStyleOptionFrame option;
-    option.initFrom(q);
-    closeAction->setIcon(q->style()->standardIcon(QStyle::SP_DialogCloseButton, &option, q));
+    const QString closeTip = QCoreApplication::translate("VexoMessageWidget", "Close message", "@info:tooltip");
+    closeAction->setToolTip(closeTip);
     QObject::connect(closeAction, &QAction::triggered, q, &VexoMessageWidget::animatedHide);
 
     closeButton = new QToolButton(q);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
     closeButton->setAutoRaise(true);
     closeButton->setDefaultAction(closeAction);
+    // The button shows only its icon, so assistive technology gets the words.
+    closeButton->setAccessibleName(closeTip);
 
     applyPalette();
 }
 
 void VexoMessageWidgetPrivate::createLayout()
 {
+    if (tearingDown) {
+        return;
+    }
     delete q->layout();
 
     // The old buttons may be in the middle of delivering their own click (an action's handler that
@@ -117,7 +176,7 @@ void VexoMessageWidgetPrivate::createLayout()
                 buttonLayout->addWidget(button);
             }
             buttonLayout->addWidget(closeButton);
-            grid->addItem(buttonLayout, 1, 0, 1, 2);
+            grid->addLayout(buttonLayout, 1, 0, 1, 2);
         }
         layout = grid;
     } else {
@@ -170,8 +229,22 @@ void VexoMessageWidgetPrivate::applyPalette()
     settingPalette = false;
     iconLabel->setPalette(palette);
     textLabel->setPalette(palette);
-    q->setIcon(icon);
+    if (closeAction) {
+        closeAction->setIcon(QIcon(new CloseIconEngine(palette.color(QPalette::WindowText))));
+    }
+    renderIcon();
     q->update();
+}
+
+void VexoMessageWidgetPrivate::renderIcon()
+{
+    if (icon.isNull()) {
+        iconLabel->hide();
+        return;
+    }
+    const int size = q->style()->pixelMetric(QStyle::PM_ToolBarIconSize, nullptr, q);
+    iconLabel->setPixmap(icon.pixmap(QSize(size, size), q->devicePixelRatioF()));
+    iconLabel->show();
 }
 
 int VexoMessageWidgetPrivate::bestContentHeight() const
@@ -219,7 +292,13 @@ VexoMessageWidget::VexoMessageWidget(const QString &text, QWidget *parent)
     updateGeometry();
 }
 
-VexoMessageWidget::~VexoMessageWidget() = default;
+VexoMessageWidget::~VexoMessageWidget()
+{
+    // Actions that are our children leave us one by one as they die; the layouts they would ask for
+    // are not built for a widget that goes, whose parent may already be half destroyed.
+    d->tearingDown = true;
+    VexoPrivate::deleteChildren(this);
+}
 
 QString VexoMessageWidget::text() const
 {
@@ -228,8 +307,12 @@ QString VexoMessageWidget::text() const
 
 void VexoMessageWidget::setText(const QString &text)
 {
+    if (d->textLabel->text() == text) {
+        return;
+    }
     d->textLabel->setText(text);
     updateGeometry();
+    Q_EMIT textChanged(text);
 }
 
 Qt::TextFormat VexoMessageWidget::textFormat() const
@@ -239,7 +322,11 @@ Qt::TextFormat VexoMessageWidget::textFormat() const
 
 void VexoMessageWidget::setTextFormat(Qt::TextFormat textFormat)
 {
+    if (d->textLabel->textFormat() == textFormat) {
+        return;
+    }
     d->textLabel->setTextFormat(textFormat);
+    Q_EMIT textFormatChanged(textFormat);
 }
 
 bool VexoMessageWidget::wordWrap() const
@@ -253,6 +340,9 @@ bool VexoMessageWidget::wordWrap() const
 */
 void VexoMessageWidget::setWordWrap(bool wordWrap)
 {
+    if (d->wordWrap == wordWrap) {
+        return;
+    }
     d->wordWrap = wordWrap;
     d->textLabel->setWordWrap(wordWrap);
     QSizePolicy policy = sizePolicy();
@@ -262,21 +352,27 @@ void VexoMessageWidget::setWordWrap(bool wordWrap)
     if (wordWrap) {
         setMinimumHeight(0);
     }
+    Q_EMIT wordWrapChanged(wordWrap);
 }
 
 /*!
-    Whether the close button is visible; like QWidget::isVisible, false while the whole widget is
-    hidden.
+    Whether the widget offers its close button; the setting, also while the widget itself is hidden.
+    Default true.
 */
 bool VexoMessageWidget::isCloseButtonVisible() const
 {
-    return d->closeButton->isVisible();
+    return d->closeButtonVisible;
 }
 
 void VexoMessageWidget::setCloseButtonVisible(bool visible)
 {
+    if (d->closeButtonVisible == visible) {
+        return;
+    }
+    d->closeButtonVisible = visible;
     d->closeButton->setVisible(visible);
     updateGeometry();
+    Q_EMIT closeButtonVisibleChanged(visible);
 }
 
 VexoMessageWidget::MessageType VexoMessageWidget::messageType() const
@@ -291,6 +387,7 @@ void VexoMessageWidget::setMessageType(MessageType type)
     }
     d->messageType = type;
     d->applyPalette();
+    Q_EMIT messageTypeChanged(type);
 }
 
 QIcon VexoMessageWidget::icon() const
@@ -303,14 +400,12 @@ QIcon VexoMessageWidget::icon() const
 */
 void VexoMessageWidget::setIcon(const QIcon &icon)
 {
+    const bool changed = d->icon.cacheKey() != icon.cacheKey();
     d->icon = icon;
-    if (icon.isNull()) {
-        d->iconLabel->hide();
-        return;
+    d->renderIcon();
+    if (changed) {
+        Q_EMIT iconChanged(icon);
     }
-    const int size = style()->pixelMetric(QStyle::PM_ToolBarIconSize, nullptr, this);
-    d->iconLabel->setPixmap(icon.pixmap(QSize(size, size), devicePixelRatioF()));
-    d->iconLabel->show();
 }
 
 VexoMessageWidget::Position VexoMessageWidget::position() const
@@ -329,18 +424,34 @@ void VexoMessageWidget::setPosition(Position position)
     }
     d->position = position;
     updateGeometry();
+    update();
+    Q_EMIT positionChanged(position);
 }
 
 /*!
     Adds \a action and gives it a tool button. Qt's other addAction overloads give buttons as well.
+    A null action is refused with a warning.
 */
+// Only forwards, since the action events rebuild the layout; it stays so the exported interface does.
 void VexoMessageWidget::addAction(QAction *action)
 {
+    if (!action) {
+        qCWarning(VEXOWIDGETS_LOG) << "VexoMessageWidget::addAction: refusing a null action";
+        return;
+    }
     QFrame::addAction(action);
 }
 
+/*!
+    Removes \a action and its button. A null action is refused with a warning.
+*/
+// Only forwards, for the same reason as addAction.
 void VexoMessageWidget::removeAction(QAction *action)
 {
+    if (!action) {
+        qCWarning(VEXOWIDGETS_LOG) << "VexoMessageWidget::removeAction: refusing a null action";
+        return;
+    }
     QFrame::removeAction(action);
 }
 

@@ -13,13 +13,14 @@ class VexoMessageWidgetPrivate;
 class VEXOWIDGETS_EXPORT VexoMessageWidget : public QFrame
 {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText)
-    Q_PROPERTY(Qt::TextFormat textFormat READ textFormat WRITE setTextFormat)
-    Q_PROPERTY(bool wordWrap READ wordWrap WRITE setWordWrap)
-    Q_PROPERTY(bool closeButtonVisible READ isCloseButtonVisible WRITE setCloseButtonVisible)
-    Q_PROPERTY(MessageType messageType READ messageType WRITE setMessageType)
-    Q_PROPERTY(QIcon icon READ icon WRITE setIcon)
-    Q_PROPERTY(Position position READ position WRITE setPosition)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(Qt::TextFormat textFormat READ textFormat WRITE setTextFormat NOTIFY textFormatChanged)
+    Q_PROPERTY(bool wordWrap READ wordWrap WRITE setWordWrap NOTIFY wordWrapChanged)
+    Q_PROPERTY(bool closeButtonVisible READ isCloseButtonVisible WRITE setCloseButtonVisible
+                   NOTIFY closeButtonVisibleChanged)
+    Q_PROPERTY(MessageType messageType READ messageType WRITE setMessageType NOTIFY messageTypeChanged)
+    Q_PROPERTY(QIcon icon READ icon WRITE setIcon NOTIFY iconChanged)
+    Q_PROPERTY(Position position READ position WRITE setPosition NOTIFY positionChanged)
 
 public:
     enum MessageType {
@@ -77,6 +78,13 @@ Q_SIGNALS:
     void linkHovered(const QString &contents);
     void hideAnimationFinished();
     void showAnimationFinished();
+    void textChanged(const QString &text);
+    void textFormatChanged(Qt::TextFormat textFormat);
+    void wordWrapChanged(bool wordWrap);
+    void closeButtonVisibleChanged(bool visible);
+    void messageTypeChanged(VexoMessageWidget::MessageType type);
+    void iconChanged(const QIcon &icon);
+    void positionChanged(VexoMessageWidget::Position position);
 
 protected:
     bool event(QEvent *event) override;
