@@ -1,5 +1,6 @@
 #include "vexonewpassworddialog.h"
 
+#include "vexolifetime_p.h"
 #include "vexomessagewidget.h"
 #include "vexonewpasswordwidget.h"
 
@@ -130,7 +131,10 @@ VexoNewPasswordDialog::VexoNewPasswordDialog(QWidget *parent)
     d->initialize();
 }
 
-VexoNewPasswordDialog::~VexoNewPasswordDialog() = default;
+VexoNewPasswordDialog::~VexoNewPasswordDialog()
+{
+    VexoPrivate::deleteChildren(this);
+}
 
 void VexoNewPasswordDialog::setPrompt(const QString &prompt)
 {

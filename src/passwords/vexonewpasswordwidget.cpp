@@ -1,5 +1,6 @@
 #include "vexonewpasswordwidget.h"
 
+#include "vexolifetime_p.h"
 #include "vexopasswordlineedit.h"
 #include "vexopasswordstrength_p.h"
 
@@ -180,7 +181,10 @@ VexoNewPasswordWidget::VexoNewPasswordWidget(QWidget *parent)
     d->initialize();
 }
 
-VexoNewPasswordWidget::~VexoNewPasswordWidget() = default;
+VexoNewPasswordWidget::~VexoNewPasswordWidget()
+{
+    VexoPrivate::deleteChildren(this);
+}
 
 QString VexoNewPasswordWidget::password() const
 {

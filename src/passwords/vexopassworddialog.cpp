@@ -1,5 +1,6 @@
 #include "vexopassworddialog.h"
 
+#include "vexolifetime_p.h"
 #include "vexopasswordlineedit.h"
 #include "vexotitlewidget.h"
 
@@ -381,7 +382,10 @@ VexoPasswordDialog::VexoPasswordDialog(QWidget *parent, const QFlags<VexoPasswor
     d->initialize();
 }
 
-VexoPasswordDialog::~VexoPasswordDialog() = default;
+VexoPasswordDialog::~VexoPasswordDialog()
+{
+    VexoPrivate::deleteChildren(this);
+}
 
 /*!
     Sets the rich-text prompt above the fields and reserves the height it needs at the dialog's

@@ -1,6 +1,7 @@
 #include "vexopasswordlineedit.h"
 
 #include "vexocatalogueloader_p.h"
+#include "vexolifetime_p.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -157,7 +158,10 @@ VexoPasswordLineEdit::VexoPasswordLineEdit(QWidget *parent)
     d->initialize();
 }
 
-VexoPasswordLineEdit::~VexoPasswordLineEdit() = default;
+VexoPasswordLineEdit::~VexoPasswordLineEdit()
+{
+    VexoPrivate::deleteChildren(this);
+}
 
 /*!
     Replaces the text. In OnlyNew mode a non-empty password set this way cannot be revealed, nor can
