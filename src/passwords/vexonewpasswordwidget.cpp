@@ -230,6 +230,7 @@ int VexoNewPasswordWidget::maximumPasswordLength() const
 */
 void VexoNewPasswordWidget::setMaximumPasswordLength(int length)
 {
+    // No re-evaluation here: a shorter limit cuts the texts, and that change re-evaluates by itself.
     const int maximum = std::max(length, d->minimumPasswordLength);
     d->linePassword->lineEdit()->setMaxLength(maximum);
     d->lineVerifyPassword->setMaxLength(maximum);
@@ -242,7 +243,8 @@ int VexoNewPasswordWidget::reasonablePasswordLength() const
 
 /*!
     Sets the length at which a password of unrelated characters reaches full strength; kept between
-    1 and the maximum length. Takes effect at the next change of the password.
+    1 and the maximum length. Takes effect at the next change of the password: the strength settings
+    are meant to be made while the form is built, before anything is typed.
 */
 void VexoNewPasswordWidget::setReasonablePasswordLength(int length)
 {
@@ -279,7 +281,8 @@ void VexoNewPasswordWidget::setBackgroundWarningColor(const QColor &color)
 }
 
 /*!
-    True only while the meter is actually on screen, so false for a widget that is not shown.
+    True only while the meter is actually on screen, so false for a widget that is not shown: it
+    answers what the user sees, as QWidget::isVisible() does.
 */
 bool VexoNewPasswordWidget::isPasswordStrengthMeterVisible() const
 {

@@ -130,6 +130,7 @@ void VexoPasswordDialogPrivate::setupForm()
     hboxLayout->addWidget(prompt);
     vBoxLayout->addLayout(hboxLayout);
 
+    // Keeps a dialog with a short prompt from shrinking to the width of its fields.
     vBoxLayout->addItem(new QSpacerItem(400, 16, QSizePolicy::Minimum, QSizePolicy::Ignored));
 
     errorMessage = new VexoTitleWidget(q);
@@ -557,6 +558,7 @@ void VexoPasswordDialog::setKnownLogins(const QMap<QString, QString> &knownLogin
     if (knownLogins.isEmpty()) {
         return;
     }
+    // A single login is filled in and not kept: with nothing to choose from, no name is looked up later.
     if (knownLogins.size() == 1) {
         d->userEdit->setText(knownLogins.firstKey());
         setPassword(knownLogins.first());
@@ -666,6 +668,8 @@ void VexoPasswordDialog::accept()
         return;
     }
     d->acceptPending = true;
+    // The check runs once the button's click is over, so an override may open dialogs of its own or
+    // show an error without the button box still being inside its signal.
     QTimer::singleShot(0, this, [this] {
         d->acceptQueued();
     });

@@ -59,6 +59,8 @@ void VexoPasswordLineEditPrivate::initialize()
     toggleEchoModeAction = passwordLineEdit->addAction(hiddenIcon(), QLineEdit::TrailingPosition);
     toggleEchoModeAction->setObjectName(QStringLiteral("visibilityAction"));
     toggleEchoModeAction->setVisible(false);
+    // The texts of the reveal action are filed under the shared "QObject" context, where the
+    // catalogues keep them for every password field.
     toggleEchoModeAction->setToolTip(
         QCoreApplication::translate("QObject", "Change the visibility of the password", "@info:tooltip"));
     QObject::connect(toggleEchoModeAction, &QAction::triggered, q, [this] {
@@ -184,6 +186,10 @@ QString VexoPasswordLineEdit::password() const
     return d->passwordLineEdit->text();
 }
 
+/*!
+    Empties the field. Unlike setPassword(QString()), this keeps a program-set password's "not
+    revealable" mark, so what the user types next stays hidden too.
+*/
 void VexoPasswordLineEdit::clear()
 {
     d->passwordLineEdit->clear();
@@ -205,6 +211,8 @@ bool VexoPasswordLineEdit::isClearButtonEnabled() const
 */
 void VexoPasswordLineEdit::setEchoMode(QLineEdit::EchoMode mode)
 {
+    // Silent on purpose: echoModeChanged() stands for the user's reveal, and listeners such as the
+    // new-password widget drop their verification line on it, which a program's choice must not do.
     d->passwordLineEdit->setEchoMode(mode);
 }
 
