@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 
 namespace
@@ -62,6 +63,8 @@ private Q_SLOTS:
     void weakPasswordNeedsConfirmation_data();
     void weakPasswordNeedsConfirmation();
     void checkPasswordHasTheLastWord();
+    void longPromptStaysOnTheScreen_data();
+    void longPromptStaysOnTheScreen();
 };
 
 void VexoNewPasswordDialogTest::initTestCase()
@@ -228,6 +231,34 @@ void VexoNewPasswordDialogTest::checkPasswordHasTheLastWord()
     okButton(dialog)->click();
     QCOMPARE(spy.count(), 1);
     QCOMPARE(dialog.password(), QStringLiteral("Ae1!x"));
+}
+
+void VexoNewPasswordDialogTest::longPromptStaysOnTheScreen_data()
+{
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("words") << QStringLiteral("word ").repeated(1024 * 1024 / 5);
+    QTest::newRow("one line") << QString(1024 * 1024, QLatin1Char('x'));
+}
+
+void VexoNewPasswordDialogTest::longPromptStaysOnTheScreen()
+{
+    QFETCH(QString, prompt);
+    VexoNewPasswordDialog dialog;
+    dialog.setPrompt(prompt);
+    QCOMPARE(dialog.prompt(), prompt);
+    type(dialog, QStringLiteral("abc"), QStringLiteral("abd"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    const QRect available = dialog.screen()->availableGeometry();
+    QVERIFY2(dialog.frameGeometry().width() <= available.width() && dialog.frameGeometry().height() <= available.height(),
+             qPrintable(QStringLiteral("%1 x %2 on a screen of %3 x %4")
+                            .arg(dialog.frameGeometry().width())
+                            .arg(dialog.frameGeometry().height())
+                            .arg(available.width())
+                            .arg(available.height())));
+    QVERIFY(dialog.rect().contains(okButton(dialog)->mapTo(&dialog, okButton(dialog)->rect().bottomRight())));
+    dialog.reject();
 }
 
 VEXO_TEST_MAIN(VexoNewPasswordDialogTest)

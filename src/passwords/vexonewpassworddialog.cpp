@@ -1,5 +1,6 @@
 #include "vexonewpassworddialog.h"
 
+#include "vexoboundedarea_p.h"
 #include "vexolifetime_p.h"
 #include "vexomessagewidget.h"
 #include "vexonewpasswordwidget.h"
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 class VexoNewPasswordDialogPrivate
@@ -26,6 +28,7 @@ public:
 
     VexoNewPasswordDialog *const q;
     QString pass;
+    QString promptText;
     QIcon icon;
     QLabel *labelIcon = nullptr;
     QLabel *labelPrompt = nullptr;
@@ -47,6 +50,11 @@ void VexoNewPasswordDialogPrivate::setupForm()
     auto *verticalLayout = new QVBoxLayout(q);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
 
+    // However long the prompt, the dialog stays on the screen with its buttons in reach.
+    auto *bodyArea = new VexoBoundedArea(q);
+    bodyArea->setObjectName(QStringLiteral("bodyArea"));
+    QVBoxLayout *bodyLayout = bodyArea->bodyLayout();
+
     auto *horizontalLayout = new QHBoxLayout;
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
     labelIcon = new QLabel(q);
@@ -57,16 +65,17 @@ void VexoNewPasswordDialogPrivate::setupForm()
     labelPrompt->setObjectName(QStringLiteral("labelPrompt"));
     labelPrompt->setWordWrap(true);
     horizontalLayout->addWidget(labelPrompt);
-    verticalLayout->addLayout(horizontalLayout);
+    bodyLayout->addLayout(horizontalLayout);
 
     statusMsgWidget = new VexoMessageWidget(q);
     statusMsgWidget->setObjectName(QStringLiteral("statusMsgWidget"));
     statusMsgWidget->hide();
-    verticalLayout->addWidget(statusMsgWidget);
+    bodyLayout->addWidget(statusMsgWidget);
 
     pwdWidget = new VexoNewPasswordWidget(q);
     pwdWidget->setObjectName(QStringLiteral("pwdWidget"));
-    verticalLayout->addWidget(pwdWidget);
+    bodyLayout->addWidget(pwdWidget);
+    verticalLayout->addWidget(bodyArea);
 
     verticalLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
@@ -136,15 +145,20 @@ VexoNewPasswordDialog::~VexoNewPasswordDialog()
     VexoPrivate::deleteChildren(this);
 }
 
+/*!
+    Sets the prompt above the fields. A very long prompt is shown cut, and the dialog scrolls what
+    does not fit on the screen; prompt() answers the whole text.
+*/
 void VexoNewPasswordDialog::setPrompt(const QString &prompt)
 {
-    d->labelPrompt->setText(prompt);
+    d->promptText = prompt;
+    d->labelPrompt->setText(VexoBoundedArea::shownText(prompt, Qt::mightBeRichText(prompt)));
     d->labelPrompt->setMinimumSize(d->labelPrompt->sizeHint());
 }
 
 QString VexoNewPasswordDialog::prompt() const
 {
-    return d->labelPrompt->text();
+    return d->promptText;
 }
 
 void VexoNewPasswordDialog::setIcon(const QIcon &icon)

@@ -1,8 +1,9 @@
 #include "vexopassworddialog.h"
 
+#include "vexoboundedarea_p.h"
 #include "vexolifetime_p.h"
+#include "vexomessagewidget.h"
 #include "vexopasswordlineedit.h"
-#include "vexotitlewidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -74,7 +76,8 @@ public:
     VexoPasswordDialog *const q;
     QLabel *pixmapLabel = nullptr;
     QLabel *prompt = nullptr;
-    VexoTitleWidget *errorMessage = nullptr;
+    VexoBoundedArea *bodyArea = nullptr;
+    VexoMessageWidget *errorMessage = nullptr;
     QRadioButton *anonymousRadioButton = nullptr;
     QRadioButton *usePasswordButton = nullptr;
     QWidget *credentialsGroup = nullptr;
@@ -91,6 +94,7 @@ public:
     QMap<QString, QString> knownLogins;
     QComboBox *userEditCombo = nullptr;
     QIcon icon;
+    QString promptText;
     VexoPasswordDialog::VexoPasswordDialogFlags flags;
     int commentRow = 0;
     bool acceptPending = false;
@@ -112,6 +116,12 @@ void VexoPasswordDialogPrivate::setupForm()
     vBoxLayout->setObjectName(QStringLiteral("vBoxLayout"));
     vBoxLayout->setSizeConstraint(QLayout::SetFixedSize);
 
+    // Everything but the buttons, so that however long the caller's texts are, the dialog stays on
+    // the screen and OK and Cancel stay in reach.
+    bodyArea = new VexoBoundedArea(q);
+    bodyArea->setObjectName(QStringLiteral("bodyArea"));
+    QVBoxLayout *bodyLayout = bodyArea->bodyLayout();
+
     auto *hboxLayout = new QHBoxLayout;
     hboxLayout->setObjectName(QStringLiteral("hboxLayout"));
     pixmapLabel = new QLabel(q);
@@ -128,25 +138,28 @@ void VexoPasswordDialogPrivate::setupForm()
     prompt->setWordWrap(true);
     prompt->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
     hboxLayout->addWidget(prompt);
-    vBoxLayout->addLayout(hboxLayout);
+    bodyLayout->addLayout(hboxLayout);
 
     // Keeps a dialog with a short prompt from shrinking to the width of its fields.
-    vBoxLayout->addItem(new QSpacerItem(400, 16, QSizePolicy::Minimum, QSizePolicy::Ignored));
+    bodyLayout->addItem(new QSpacerItem(400, 16, QSizePolicy::Minimum, QSizePolicy::Ignored));
 
-    errorMessage = new VexoTitleWidget(q);
+    errorMessage = new VexoMessageWidget(q);
     errorMessage->setObjectName(QStringLiteral("errorMessage"));
+    errorMessage->setMessageType(VexoMessageWidget::Error);
+    errorMessage->setWordWrap(true);
+    errorMessage->setCloseButtonVisible(false);
     errorMessage->hide();
-    vBoxLayout->addWidget(errorMessage);
+    bodyLayout->addWidget(errorMessage);
 
     anonymousRadioButton = new QRadioButton(
         QCoreApplication::translate("VexoPasswordDialog", "No password, use anonymous (or &guest) login", "@option:radio"), q);
     anonymousRadioButton->setObjectName(QStringLiteral("anonymousRadioButton"));
-    vBoxLayout->addWidget(anonymousRadioButton);
+    bodyLayout->addWidget(anonymousRadioButton);
     usePasswordButton =
         new QRadioButton(QCoreApplication::translate("VexoPasswordDialog", "Use this password:", "@option:radio"), q);
     usePasswordButton->setObjectName(QStringLiteral("usePasswordButton"));
     usePasswordButton->setChecked(true);
-    vBoxLayout->addWidget(usePasswordButton);
+    bodyLayout->addWidget(usePasswordButton);
 
     credentialsGroup = new QWidget(q);
     credentialsGroup->setObjectName(QStringLiteral("credentialsGroup"));
@@ -191,7 +204,8 @@ void VexoPasswordDialogPrivate::setupForm()
         new QCheckBox(QCoreApplication::translate("VexoPasswordDialog", "Remember password", "@option:check"), credentialsGroup);
     keepCheckBox->setObjectName(QStringLiteral("keepCheckBox"));
     formLayout->addRow(nullptr, keepCheckBox);
-    vBoxLayout->addWidget(credentialsGroup);
+    bodyLayout->addWidget(credentialsGroup);
+    vBoxLayout->addWidget(bodyArea);
 
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, q);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
@@ -203,7 +217,7 @@ void VexoPasswordDialogPrivate::setupForm()
     QWidget::setTabOrder(domainEdit, passEdit);
     QWidget::setTabOrder(passEdit, keepCheckBox);
 
-    prompt->setText(QCoreApplication::translate("VexoPasswordDialog", "Supply a username and password below."));
+    q->setPrompt(QCoreApplication::translate("VexoPasswordDialog", "Supply a username and password below."));
 }
 
 void VexoPasswordDialogPrivate::initialize()
@@ -247,7 +261,7 @@ void VexoPasswordDialogPrivate::initialize()
         domainEdit->hide();
         passEdit->setFocus();
         credentialsGroup->setFocusProxy(passEdit);
-        prompt->setText(QCoreApplication::translate("VexoPasswordDialog", "Supply a password below."));
+        q->setPrompt(QCoreApplication::translate("VexoPasswordDialog", "Supply a password below."));
     }
 
     if (!(flags & VexoPasswordDialog::ShowAnonymousLogin)) {
@@ -390,11 +404,13 @@ VexoPasswordDialog::~VexoPasswordDialog()
 
 /*!
     Sets the rich-text prompt above the fields and reserves the height it needs at the dialog's
-    current width.
+    current width. A very long prompt is shown cut, and the dialog scrolls what does not fit on the
+    screen; prompt() answers the whole text.
 */
 void VexoPasswordDialog::setPrompt(const QString &prompt)
 {
-    d->prompt->setText(prompt);
+    d->promptText = prompt;
+    d->prompt->setText(VexoBoundedArea::shownText(prompt, true));
     d->prompt->setWordWrap(true);
     const int margins = style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this)
         + style()->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, this);
@@ -403,7 +419,7 @@ void VexoPasswordDialog::setPrompt(const QString &prompt)
 
 QString VexoPasswordDialog::prompt() const
 {
-    return d->prompt->text();
+    return d->promptText;
 }
 
 void VexoPasswordDialog::setIcon(const QIcon &icon)
@@ -422,11 +438,12 @@ QIcon VexoPasswordDialog::icon() const
 
 /*!
     Adds a read-only information row (\a label, \a comment) above the fields; rows stack in call
-    order. Word-wrapping comments get a minimum size that fits the dialog's width.
+    order. Word-wrapping comments get a minimum size that fits the dialog's width; a very long
+    comment is shown cut.
 */
 void VexoPasswordDialog::addCommentLine(const QString &label, const QString &comment)
 {
-    auto *commentLabel = new QLabel(comment, this);
+    auto *commentLabel = new QLabel(VexoBoundedArea::shownText(comment, Qt::mightBeRichText(comment)), this);
     commentLabel->setWordWrap(true);
     commentLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
                                           | Qt::LinksAccessibleByKeyboard);
@@ -456,7 +473,8 @@ void VexoPasswordDialog::addCommentLine(const QString &label, const QString &com
         const QLayoutItem *item = d->formLayout->itemAt(row, QFormLayout::FieldRole);
         auto *fieldLabel = item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
         if (fieldLabel && fieldLabel->wordWrap()) {
-            fieldLabel->setMinimumSize(width, fieldLabel->heightForWidth(width));
+            // An empty label has no height for any width (-1), which is not a size.
+            fieldLabel->setMinimumSize(width, std::max(fieldLabel->heightForWidth(width), 0));
         }
     }
 }
@@ -585,11 +603,15 @@ void VexoPasswordDialog::setUsernameContextHelp(const QString &help)
 /*!
     Shows \a message in the dialog's error line and points at the field that \a type names: the
     field's label turns bold and the field gets focus (a password error also clears the password).
-    FatalError leaves only Cancel usable. The marks stay until the next accept().
+    FatalError leaves only Cancel usable. The marks stay until the next accept(). A very long
+    message is shown cut.
 */
 void VexoPasswordDialog::showErrorMessage(const QString &message, ErrorType type)
 {
-    d->errorMessage->setText(message, VexoTitleWidget::TitleError);
+    d->errorMessage->setText(VexoBoundedArea::shownText(message, Qt::mightBeRichText(message)));
+    if (d->errorMessage->isHidden()) {
+        d->errorMessage->animatedShow();
+    }
     QFont bold = font();
     bold.setWeight(QFont::Bold);
     switch (type) {
@@ -621,6 +643,7 @@ void VexoPasswordDialog::showErrorMessage(const QString &message, ErrorType type
     case UnknownError:
         break;
     }
+    d->bodyArea->ensureWidgetVisible(d->errorMessage);
     adjustSize();
 }
 
@@ -656,8 +679,10 @@ QDialogButtonBox *VexoPasswordDialog::buttonBox() const
 */
 void VexoPasswordDialog::accept()
 {
+    // Emptied but kept, so the fields stay where they are while the check runs and a new error
+    // takes the same place.
     if (!d->errorMessage->isHidden()) {
-        d->errorMessage->setText(QString(), Qt::AlignLeft | Qt::AlignVCenter);
+        d->errorMessage->setText(QString());
     }
     if (!d->passwordLabel->isHidden()) {
         d->passwordLabel->setFont(font());
