@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 
@@ -21,6 +22,8 @@ class CheckingDialog : public VexoNewPasswordDialog
 public:
     bool refuse = false;
     QStringList checked;
+
+    using VexoNewPasswordDialog::checkAndGetPassword;
 
 protected:
     bool checkPassword(const QString &password) override
@@ -63,6 +66,7 @@ private Q_SLOTS:
     void weakPasswordNeedsConfirmation_data();
     void weakPasswordNeedsConfirmation();
     void checkPasswordHasTheLastWord();
+    void nullPasswordTargetIsRefused();
     void longPromptStaysOnTheScreen_data();
     void longPromptStaysOnTheScreen();
 };
@@ -231,6 +235,15 @@ void VexoNewPasswordDialogTest::checkPasswordHasTheLastWord()
     okButton(dialog)->click();
     QCOMPARE(spy.count(), 1);
     QCOMPARE(dialog.password(), QStringLiteral("Ae1!x"));
+}
+
+void VexoNewPasswordDialogTest::nullPasswordTargetIsRefused()
+{
+    CheckingDialog dialog;
+    type(dialog, QStringLiteral("Ae1!x"), QStringLiteral("Ae1!x"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("checkAndGetPassword: no string")));
+    QVERIFY(!dialog.checkAndGetPassword(nullptr));
+    QVERIFY(dialog.checked.isEmpty());
 }
 
 void VexoNewPasswordDialogTest::longPromptStaysOnTheScreen_data()

@@ -4,6 +4,7 @@
 #include "vexolifetime_p.h"
 #include "vexomessagewidget.h"
 #include "vexonewpasswordwidget.h"
+#include "vexowidgets_debug.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -289,9 +290,14 @@ void VexoNewPasswordDialog::accept()
     Empties \a password, then decides whether the entry may be used: an empty (when forbidden), too
     short or unverified password never may, whatever state the OK button is in; a weak one only when
     the user confirms it; and checkPassword() has the last word. On success \a password holds it.
+    A null \a password is refused with a warning, and the answer is false.
 */
 bool VexoNewPasswordDialog::checkAndGetPassword(QString *password)
 {
+    if (!password) {
+        qCWarning(VEXOWIDGETS_LOG) << "VexoNewPasswordDialog::checkAndGetPassword: no string to put the password in";
+        return false;
+    }
     password->clear();
     switch (d->pwdWidget->passwordStatus()) {
     case VexoNewPasswordWidget::EmptyPasswordNotAllowed:
