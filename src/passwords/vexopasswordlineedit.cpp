@@ -1,12 +1,13 @@
 #include "vexopasswordlineedit.h"
 
-#include "vexocatalogueloader_p.h"
 #include "vexolifetime_p.h"
+#include "vexopaletteicon_p.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeySequence>
 #include <QMenu>
 
 class VexoPasswordLineEditPrivate
@@ -20,6 +21,8 @@ public:
     void toggleEchoMode();
     void hideRevealedPassword();
     void showContextMenu(const QPoint &pos);
+    void updateActionText();
+    void paletteChanged();
     const QIcon &visibleIcon();
     const QIcon &hiddenIcon();
 
@@ -63,8 +66,16 @@ void VexoPasswordLineEditPrivate::initialize()
     // catalogues keep them for every password field.
     toggleEchoModeAction->setToolTip(
         QCoreApplication::translate("QObject", "Change the visibility of the password", "@info:tooltip"));
+    // Only while this field has the focus, so that several password fields in one window do not
+    // fight over the key.
+    toggleEchoModeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    toggleEchoModeAction->setShortcutContext(Qt::WidgetShortcut);
+    updateActionText();
     QObject::connect(toggleEchoModeAction, &QAction::triggered, q, [this] {
         toggleEchoMode();
+    });
+    VexoPaletteIcon::whenPaletteChanges(passwordLineEdit, [this] {
+        paletteChanged();
     });
     QObject::connect(passwordLineEdit, &QLineEdit::textChanged, q, [this](const QString &text) {
         updateActionVisibility(text);
@@ -74,8 +85,8 @@ void VexoPasswordLineEditPrivate::initialize()
 const QIcon &VexoPasswordLineEditPrivate::visibleIcon()
 {
     if (passwordVisibleIcon.isNull()) {
-        vexoInitResources();
-        passwordVisibleIcon = QIcon::fromTheme(QStringLiteral("hint"), QIcon(QStringLiteral(":/icons/hint.svg")));
+        passwordVisibleIcon = VexoPaletteIcon::icon(QStringLiteral("hint"), QStringLiteral(":/icons/hint.svg"),
+                                                    passwordLineEdit->palette(), QPalette::Text);
     }
     return passwordVisibleIcon;
 }
@@ -83,9 +94,8 @@ const QIcon &VexoPasswordLineEditPrivate::visibleIcon()
 const QIcon &VexoPasswordLineEditPrivate::hiddenIcon()
 {
     if (passwordHiddenIcon.isNull()) {
-        vexoInitResources();
-        passwordHiddenIcon =
-            QIcon::fromTheme(QStringLiteral("visibility"), QIcon(QStringLiteral(":/icons/visibility.svg")));
+        passwordHiddenIcon = VexoPaletteIcon::icon(QStringLiteral("visibility"), QStringLiteral(":/icons/visibility.svg"),
+                                                   passwordLineEdit->palette(), QPalette::Text);
     }
     return passwordHiddenIcon;
 }
@@ -117,7 +127,24 @@ void VexoPasswordLineEditPrivate::toggleEchoMode()
     default:
         break;
     }
+    updateActionText();
     Q_EMIT q->echoModeChanged(passwordLineEdit->echoMode());
+}
+
+// The text is what the menu shows and what assistive technology reads for the icon-only button.
+void VexoPasswordLineEditPrivate::updateActionText()
+{
+    toggleEchoModeAction->setText(passwordLineEdit->echoMode() == QLineEdit::Password
+                                      ? QCoreApplication::translate("QObject", "Show Password", "@action:inmenu")
+                                      : QCoreApplication::translate("QObject", "Hide Password", "@action:inmenu"));
+}
+
+// The icons are drawn in the field's text colour, so they are drawn again in the new one.
+void VexoPasswordLineEditPrivate::paletteChanged()
+{
+    passwordVisibleIcon = QIcon();
+    passwordHiddenIcon = QIcon();
+    toggleEchoModeAction->setIcon(passwordLineEdit->echoMode() == QLineEdit::Normal ? visibleIcon() : hiddenIcon());
 }
 
 // Without the action the user could not hide a revealed text again, so it must not stay revealed.
@@ -136,9 +163,7 @@ void VexoPasswordLineEditPrivate::showContextMenu(const QPoint &pos)
     }
     if (toggleEchoModeAction->isVisible()) {
         menu->addSeparator();
-        toggleEchoModeAction->setText(passwordLineEdit->echoMode() == QLineEdit::Password
-                                          ? QCoreApplication::translate("QObject", "Show Password", "@action:inmenu")
-                                          : QCoreApplication::translate("QObject", "Hide Password", "@action:inmenu"));
+        updateActionText();
         menu->addAction(toggleEchoModeAction);
     }
     menu->exec(passwordLineEdit->mapToGlobal(pos));
@@ -152,6 +177,10 @@ void VexoPasswordLineEditPrivate::showContextMenu(const QPoint &pos)
     the program through setPassword() cannot be revealed in that mode, while one that the user types
     into an empty or program-cleared field can. The widget never leaves a text in the clear once the
     action is withdrawn: it returns to password echo instead.
+
+    While the field has the focus, Ctrl+Shift+H triggers the action, as does its entry in the
+    context menu. Without an icon theme the action's icons are the library's own, drawn in the
+    field's text colour.
 */
 VexoPasswordLineEdit::VexoPasswordLineEdit(QWidget *parent)
     : QWidget(parent)
@@ -214,6 +243,7 @@ void VexoPasswordLineEdit::setEchoMode(QLineEdit::EchoMode mode)
     // Silent on purpose: echoModeChanged() stands for the user's reveal, and listeners such as the
     // new-password widget drop their verification line on it, which a program's choice must not do.
     d->passwordLineEdit->setEchoMode(mode);
+    d->updateActionText();
 }
 
 QLineEdit::EchoMode VexoPasswordLineEdit::echoMode() const
