@@ -1,6 +1,7 @@
 #include "vexotestsupport.h"
 
 #include "passwordtestmessages.h"
+#include "passwordtestpalettes.h"
 
 #include <VexoPasswordDialog>
 #include <VexoPasswordLineEdit>
@@ -87,6 +88,8 @@ private Q_SLOTS:
     void longTextsStayOnTheScreen();
     void longPromptIsCutBetweenTagsAndEntities_data();
     void longPromptIsCutBetweenTagsAndEntities();
+    void iconsShowWithoutATheme_data();
+    void iconsShowWithoutATheme();
 };
 
 void VexoPasswordDialogTest::initTestCase()
@@ -534,6 +537,35 @@ void VexoPasswordDialogTest::longPromptIsCutBetweenTagsAndEntities()
     const QString beforeEllipsis = shown.chopped(1);
     QVERIFY2(beforeEllipsis.lastIndexOf(QLatin1Char('<')) <= beforeEllipsis.lastIndexOf(QLatin1Char('>')), qPrintable(shown.right(40)));
     QVERIFY2(beforeEllipsis.lastIndexOf(QLatin1Char('&')) <= beforeEllipsis.lastIndexOf(QLatin1Char(';')), qPrintable(shown.right(40)));
+}
+
+void VexoPasswordDialogTest::iconsShowWithoutATheme_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << PasswordTestPalettes::light();
+    QTest::newRow("dark") << PasswordTestPalettes::dark();
+}
+
+void VexoPasswordDialogTest::iconsShowWithoutATheme()
+{
+    QFETCH(QPalette, palette);
+    VexoPasswordDialog dialog(nullptr, VexoPasswordDialog::ShowUsernameLine);
+    dialog.setUsernameContextHelp(QStringLiteral("Your account"));
+    dialog.setPalette(palette);
+
+    const QPixmap icon = child<QLabel>(dialog, "pixmapLabel")->pixmap();
+    QVERIFY(!icon.isNull());
+    const double contrast = PasswordTestPalettes::strongestContrast(icon.toImage(), palette.color(QPalette::Window));
+    QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("contrast %1:1").arg(contrast, 0, 'f', 2)));
+    const QIcon help = child<QPushButton>(dialog, "userEditContextHelpButton")->icon();
+    QVERIFY(!help.pixmap(16, 16).isNull());
+
+    // An icon of the application's own stays, whatever the palette does.
+    QPixmap own(8, 8);
+    own.fill(Qt::red);
+    dialog.setIcon(QIcon(own));
+    dialog.setPalette(PasswordTestPalettes::light());
+    QCOMPARE(child<QLabel>(dialog, "pixmapLabel")->pixmap().toImage().pixelColor(4, 4), QColor(Qt::red));
 }
 
 VEXO_TEST_MAIN(VexoPasswordDialogTest)

@@ -4,6 +4,7 @@
 #include "vexolifetime_p.h"
 #include "vexomessagewidget.h"
 #include "vexonewpasswordwidget.h"
+#include "vexopaletteicon_p.h"
 #include "vexowidgets_debug.h"
 
 #include <QCoreApplication>
@@ -26,11 +27,13 @@ public:
     void setupForm();
     void initialize();
     void showStatusMessage();
+    void showDefaultIcon();
 
     VexoNewPasswordDialog *const q;
     QString pass;
     QString promptText;
     QIcon icon;
+    bool usesDefaultIcon = false;
     QLabel *labelIcon = nullptr;
     QLabel *labelPrompt = nullptr;
     VexoMessageWidget *statusMsgWidget = nullptr;
@@ -88,7 +91,12 @@ void VexoNewPasswordDialogPrivate::setupForm()
 void VexoNewPasswordDialogPrivate::initialize()
 {
     setupForm();
-    q->setIcon(QIcon::fromTheme(QStringLiteral("dialog-password")));
+    showDefaultIcon();
+    VexoPaletteIcon::whenPaletteChanges(q, [this] {
+        if (usesDefaultIcon) {
+            showDefaultIcon();
+        }
+    });
     statusMsgWidget->hide();
 
     QObject::connect(buttonBox, &QDialogButtonBox::accepted, q, &VexoNewPasswordDialog::accept);
@@ -96,6 +104,15 @@ void VexoNewPasswordDialogPrivate::initialize()
     QObject::connect(pwdWidget, &VexoNewPasswordWidget::passwordStatusChanged, q, [this] {
         showStatusMessage();
     });
+}
+
+// Without an icon theme the dialog draws its own icon in the palette's colours, again whenever the
+// palette changes; an icon the application set is left alone.
+void VexoNewPasswordDialogPrivate::showDefaultIcon()
+{
+    q->setIcon(VexoPaletteIcon::icon(QStringLiteral("dialog-password"), QStringLiteral(":/icons/dialog-password.svg"),
+                                     q->palette()));
+    usesDefaultIcon = true;
 }
 
 void VexoNewPasswordDialogPrivate::showStatusMessage()
@@ -165,6 +182,7 @@ QString VexoNewPasswordDialog::prompt() const
 void VexoNewPasswordDialog::setIcon(const QIcon &icon)
 {
     d->icon = icon;
+    d->usesDefaultIcon = false;
     QStyleOption option;
     option.initFrom(this);
     const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, &option, this);

@@ -3,6 +3,7 @@
 #include "vexoboundedarea_p.h"
 #include "vexolifetime_p.h"
 #include "vexomessagewidget.h"
+#include "vexopaletteicon_p.h"
 #include "vexopasswordlineedit.h"
 
 #include <QCheckBox>
@@ -72,6 +73,7 @@ public:
     void acceptQueued();
     QWidget *userWidget() const;
     void setMinimumWidth();
+    void showDefaultIcons();
 
     VexoPasswordDialog *const q;
     QLabel *pixmapLabel = nullptr;
@@ -94,6 +96,7 @@ public:
     QMap<QString, QString> knownLogins;
     QComboBox *userEditCombo = nullptr;
     QIcon icon;
+    bool usesDefaultIcon = true;
     QString promptText;
     VexoPasswordDialog::VexoPasswordDialogFlags flags;
     int commentRow = 0;
@@ -235,7 +238,6 @@ void VexoPasswordDialogPrivate::initialize()
 
     userEditContextHelpButton->hide();
     userEditContextHelpButton->setFlat(true);
-    userEditContextHelpButton->setIcon(QIcon::fromTheme(QStringLiteral("help-contextual")));
     userEditContextHelpButton->setText(QString());
     const QString contextHelp = QCoreApplication::translate("VexoPasswordDialog", "Show Contextual Help");
     userEditContextHelpButton->setAccessibleName(contextHelp);
@@ -284,7 +286,24 @@ void VexoPasswordDialogPrivate::initialize()
     credentialsGroup->setEnabled(!q->anonymousMode());
 
     setMinimumWidth();
-    q->setIcon(QIcon::fromTheme(QStringLiteral("dialog-password")));
+    showDefaultIcons();
+    VexoPaletteIcon::whenPaletteChanges(q, [this] {
+        showDefaultIcons();
+    });
+}
+
+// Without an icon theme the dialog draws its own icons in the palette's colours, again whenever the
+// palette changes; an icon the application set is left alone.
+void VexoPasswordDialogPrivate::showDefaultIcons()
+{
+    userEditContextHelpButton->setIcon(VexoPaletteIcon::icon(QStringLiteral("help-contextual"),
+                                                             QStringLiteral(":/icons/help-contextual.svg"),
+                                                             userEditContextHelpButton->palette(), QPalette::ButtonText));
+    if (usesDefaultIcon) {
+        q->setIcon(VexoPaletteIcon::icon(QStringLiteral("dialog-password"), QStringLiteral(":/icons/dialog-password.svg"),
+                                         q->palette()));
+        usesDefaultIcon = true;
+    }
 }
 
 // A quarter of the screen keeps the dialog from looking lost on a large one; 1000 pixels keeps it
@@ -425,6 +444,7 @@ QString VexoPasswordDialog::prompt() const
 void VexoPasswordDialog::setIcon(const QIcon &icon)
 {
     d->icon = icon;
+    d->usesDefaultIcon = false;
     QStyleOption option;
     option.initFrom(this);
     const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, &option, this);
