@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTranslator>
 #include <QSignalSpy>
 
 namespace
@@ -67,6 +68,7 @@ private Q_SLOTS:
     void weakPasswordNeedsConfirmation();
     void checkPasswordHasTheLastWord();
     void nullPasswordTargetIsRefused();
+    void germanDialogHasGermanButtons();
     void longPromptStaysOnTheScreen_data();
     void longPromptStaysOnTheScreen();
 };
@@ -244,6 +246,31 @@ void VexoNewPasswordDialogTest::nullPasswordTargetIsRefused()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("checkAndGetPassword: no string")));
     QVERIFY(!dialog.checkAndGetPassword(nullptr));
     QVERIFY(dialog.checked.isEmpty());
+}
+
+void VexoNewPasswordDialogTest::germanDialogHasGermanButtons()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(VEXO_GERMAN_CATALOGUE)));
+    QCoreApplication::installTranslator(&german);
+    VexoNewPasswordDialog dialog;
+    dialog.setPasswordStrengthWarningLevel(99);
+    type(dialog, QStringLiteral("aaaa"), QStringLiteral("aaaa"));
+    dialog.show();
+    QStringList answers;
+    VexoTest::whenModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        answers = QStringList{box->button(QMessageBox::Yes)->text(), box->button(QMessageBox::No)->text()};
+        box->button(QMessageBox::No)->click();
+    });
+    okButton(dialog)->click();
+    QCoreApplication::removeTranslator(&german);
+
+    QCOMPARE(answers, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+    QCOMPARE(okButton(dialog)->text(), QStringLiteral("&OK"));
+    QCOMPARE(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("&Abbrechen"));
+    dialog.reject();
 }
 
 void VexoNewPasswordDialogTest::longPromptStaysOnTheScreen_data()

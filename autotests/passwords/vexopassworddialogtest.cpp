@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTranslator>
 #include <QSignalSpy>
 #include <QWhatsThis>
 
@@ -90,6 +91,7 @@ private Q_SLOTS:
     void longPromptIsCutBetweenTagsAndEntities();
     void iconsShowWithoutATheme_data();
     void iconsShowWithoutATheme();
+    void germanDialogHasGermanButtons();
 };
 
 void VexoPasswordDialogTest::initTestCase()
@@ -566,6 +568,19 @@ void VexoPasswordDialogTest::iconsShowWithoutATheme()
     dialog.setIcon(QIcon(own));
     dialog.setPalette(PasswordTestPalettes::light());
     QCOMPARE(child<QLabel>(dialog, "pixmapLabel")->pixmap().toImage().pixelColor(4, 4), QColor(Qt::red));
+}
+
+void VexoPasswordDialogTest::germanDialogHasGermanButtons()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(VEXO_GERMAN_CATALOGUE)));
+    QCoreApplication::installTranslator(&german);
+    VexoPasswordDialog dialog;
+    QCoreApplication::removeTranslator(&german);
+
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Passwort"));
+    QCOMPARE(dialog.buttonBox()->button(QDialogButtonBox::Ok)->text(), QStringLiteral("&OK"));
+    QCOMPARE(dialog.buttonBox()->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("&Abbrechen"));
 }
 
 VEXO_TEST_MAIN(VexoPasswordDialogTest)

@@ -5,6 +5,7 @@
 #include "vexomessagewidget.h"
 #include "vexonewpasswordwidget.h"
 #include "vexopaletteicon_p.h"
+#include "vexostandardguiitem.h"
 #include "vexowidgets_debug.h"
 
 #include <QCoreApplication>
@@ -85,6 +86,10 @@ void VexoNewPasswordDialogPrivate::setupForm()
 
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, q);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    // The library's own items: the box's texts would come from Qt's catalogue, which an application
+    // may not load, and the dialog would speak two languages.
+    VexoStandardGuiItem::assign(buttonBox->button(QDialogButtonBox::Ok), VexoStandardGuiItem::Ok);
+    VexoStandardGuiItem::assign(buttonBox->button(QDialogButtonBox::Cancel), VexoStandardGuiItem::Cancel);
     verticalLayout->addWidget(buttonBox);
 }
 
@@ -323,7 +328,8 @@ bool VexoNewPasswordDialog::checkAndGetPassword(QString *password)
     case VexoNewPasswordWidget::PasswordNotVerified:
         return false;
     case VexoNewPasswordWidget::WeakPassword: {
-        const QMessageBox::StandardButton answer = QMessageBox::warning(this,
+        // What QMessageBox::warning() shows, with the answers in the library's language too.
+        QMessageBox box(QMessageBox::Warning,
             QCoreApplication::translate("VexoNewPasswordDialog", "Low Password Strength", "@title:window"),
             QCoreApplication::translate("VexoNewPasswordDialog",
                 "The password you have entered has a low strength. To improve the strength of the password, try:\n"
@@ -332,8 +338,10 @@ bool VexoNewPasswordDialog::checkAndGetPassword(QString *password)
                 " - using numbers or symbols as well as letters.\n"
                 "\n"
                 "Would you like to use this password anyway?"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-        if (answer != QMessageBox::Yes) {
+            QMessageBox::Yes | QMessageBox::No, this);
+        box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("VexoNewPasswordDialog", "&Yes", "@action:button"));
+        box.button(QMessageBox::No)->setText(QCoreApplication::translate("VexoNewPasswordDialog", "&No", "@action:button"));
+        if (box.exec() == -1 || box.standardButton(box.clickedButton()) != QMessageBox::Yes) {
             return false;
         }
         break;

@@ -5,6 +5,7 @@
 #include "vexomessagewidget.h"
 #include "vexopaletteicon_p.h"
 #include "vexopasswordlineedit.h"
+#include "vexostandardguiitem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -212,6 +213,10 @@ void VexoPasswordDialogPrivate::setupForm()
 
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, q);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    // The library's own items: the box's texts would come from Qt's catalogue, which an application
+    // may not load, and the dialog would speak two languages.
+    VexoStandardGuiItem::assign(buttonBox->button(QDialogButtonBox::Ok), VexoStandardGuiItem::Ok);
+    VexoStandardGuiItem::assign(buttonBox->button(QDialogButtonBox::Cancel), VexoStandardGuiItem::Cancel);
     vBoxLayout->addWidget(buttonBox);
 
     QWidget::setTabOrder(anonymousRadioButton, usePasswordButton);
