@@ -59,6 +59,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanup();
     void freshDialogShowsNoStatus();
+    void statusWaitsForTheUser();
     void statusMessages_data();
     void statusMessages();
     void tooShortMessageFollowsMinimum();
@@ -94,6 +95,27 @@ void VexoNewPasswordDialogTest::freshDialogShowsNoStatus()
     QCOMPARE(dialog.prompt(), QStringLiteral("Choose wisely"));
 }
 
+void VexoNewPasswordDialogTest::statusWaitsForTheUser()
+{
+    VexoNewPasswordDialog dialog;
+    dialog.setAllowEmptyPasswords(false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *passwordLine = dialog.findChild<VexoPasswordLineEdit *>(QStringLiteral("linePassword"))->lineEdit();
+    QCOMPARE(QApplication::focusWidget(), passwordLine);
+    QVERIFY2(statusBar(dialog)->isHidden(), "nothing is said about an empty password before the user typed");
+    QVERIFY(!okButton(dialog)->isEnabled());
+
+    QTest::keyClicks(passwordLine, QStringLiteral("abc"));
+    QVERIFY2(statusBar(dialog)->isHidden(), "no mismatch is told before the verification has text");
+    QVERIFY(!okButton(dialog)->isEnabled());
+
+    QTest::keyClicks(dialog.findChild<QLineEdit *>(QStringLiteral("lineVerifyPassword")), QStringLiteral("x"));
+    QVERIFY(!statusBar(dialog)->isHidden());
+    QCOMPARE(statusBar(dialog)->text(), QStringLiteral("Passwords do not match."));
+    dialog.reject();
+}
+
 void VexoNewPasswordDialogTest::statusMessages_data()
 {
     QTest::addColumn<int>("minimum");
@@ -103,7 +125,7 @@ void VexoNewPasswordDialogTest::statusMessages_data()
     QTest::addColumn<VexoMessageWidget::MessageType>("messageType");
     QTest::addColumn<bool>("okEnabled");
 
-    QTest::newRow("empty") << 1 << QString() << QString() << QStringLiteral("Password is empty.")
+    QTest::newRow("emptied") << 1 << QStringLiteral("a\b") << QString() << QStringLiteral("Password is empty.")
                            << VexoMessageWidget::Warning << false;
     QTest::newRow("too short") << 5 << QStringLiteral("abc") << QStringLiteral("abc")
                                << QStringLiteral("Password must be at least 5 character(s) long.")

@@ -5,6 +5,7 @@
 #include "vexomessagewidget.h"
 #include "vexonewpasswordwidget.h"
 #include "vexopaletteicon_p.h"
+#include "vexopasswordlineedit.h"
 #include "vexostandardguiitem.h"
 #include "vexowidgets_debug.h"
 
@@ -13,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -39,7 +41,10 @@ public:
     QLabel *labelPrompt = nullptr;
     VexoMessageWidget *statusMsgWidget = nullptr;
     VexoNewPasswordWidget *pwdWidget = nullptr;
+    QLineEdit *passwordLine = nullptr;
+    QLineEdit *verificationLine = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
+    bool userHasTyped = false;
 };
 
 VexoNewPasswordDialogPrivate::VexoNewPasswordDialogPrivate(VexoNewPasswordDialog *dialog)
@@ -109,6 +114,20 @@ void VexoNewPasswordDialogPrivate::initialize()
     QObject::connect(pwdWidget, &VexoNewPasswordWidget::passwordStatusChanged, q, [this] {
         showStatusMessage();
     });
+    passwordLine = pwdWidget->findChild<VexoPasswordLineEdit *>(QStringLiteral("linePassword"))->lineEdit();
+    verificationLine = pwdWidget->findChild<QLineEdit *>(QStringLiteral("lineVerifyPassword"));
+    for (QLineEdit *line : {passwordLine, verificationLine}) {
+        QObject::connect(line, &QLineEdit::textEdited, q, [this] {
+            userHasTyped = true;
+        });
+        // An edit is told before the change it makes, and the first one or a verification that gets
+        // text may not change the status: the bar is brought up to date after every change, once the
+        // widget has re-evaluated it.
+        QObject::connect(line, &QLineEdit::textChanged, q, [this] {
+            showStatusMessage();
+        });
+    }
+    passwordLine->setFocus();
 }
 
 // Without an icon theme the dialog draws its own icon in the palette's colours, again whenever the
@@ -146,6 +165,15 @@ void VexoNewPasswordDialogPrivate::showStatusMessage()
         break;
     }
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(acceptable);
+    // Nothing to complain about before the user has typed, nor about a verification not yet begun.
+    const bool premature = !userHasTyped
+        || (pwdWidget->passwordStatus() == VexoNewPasswordWidget::PasswordNotVerified && verificationLine->text().isEmpty());
+    if (premature) {
+        if (!statusMsgWidget->isHidden()) {
+            statusMsgWidget->animatedHide();
+        }
+        return;
+    }
     statusMsgWidget->setText(message);
     statusMsgWidget->setMessageType(type);
     statusMsgWidget->animatedShow();
@@ -155,6 +183,8 @@ void VexoNewPasswordDialogPrivate::showStatusMessage()
     A dialog that asks for a new password, entered twice, with a strength meter and a message bar that
     says what keeps the entry from being accepted. OK stays disabled while the password is empty (when
     that is forbidden), too short or not verified; a weak password needs the user's confirmation.
+    The dialog opens with the focus in the password field; the bar stays quiet until the user has
+    typed, and tells of a mismatch only once the verification has text.
 */
 VexoNewPasswordDialog::VexoNewPasswordDialog(QWidget *parent)
     : QDialog(parent)
