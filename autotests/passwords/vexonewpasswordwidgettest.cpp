@@ -27,6 +27,7 @@ private Q_SLOTS:
     void revealingDropsTheVerification();
     void settersKeepValuesInRange();
     void strengthMeterVisibility();
+    void strengthMeterLinesUpWithTheFields();
 
 private:
     static void type(VexoNewPasswordWidget &widget, const QString &password, const QString &verification);
@@ -205,6 +206,25 @@ void VexoNewPasswordWidgetTest::strengthMeterVisibility()
     widget.setPasswordStrengthMeterVisible(false);
     QVERIFY(!widget.isPasswordStrengthMeterVisible());
     QVERIFY(widget.findChild<QProgressBar *>(QStringLiteral("strengthBar"))->isHidden());
+}
+
+void VexoNewPasswordWidgetTest::strengthMeterLinesUpWithTheFields()
+{
+    VexoNewPasswordWidget widget;
+    widget.resize(400, widget.sizeHint().height());
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    const auto left = [&](const char *name) {
+        auto *child = widget.findChild<QWidget *>(QLatin1String(name));
+        return child->mapTo(&widget, QPoint(0, 0)).x();
+    };
+    const auto right = [&](const char *name) {
+        auto *child = widget.findChild<QWidget *>(QLatin1String(name));
+        return child->mapTo(&widget, QPoint(child->width(), 0)).x();
+    };
+    QCOMPARE(left("labelStrengthMeter"), left("labelPassword"));
+    QCOMPARE(left("strengthBar"), left("lineVerifyPassword"));
+    QCOMPARE(right("strengthBar"), right("lineVerifyPassword"));
 }
 
 VEXO_TEST_MAIN(VexoNewPasswordWidgetTest)

@@ -80,6 +80,7 @@ void VexoNewPasswordWidgetPrivate::setupForm()
     formLayout->addRow(labelVerifyPassword, lineVerifyPassword);
     verticalLayout->addLayout(formLayout);
 
+    // The meter is the form's third row, so its label and bar line up with the two fields above.
     auto *horizontalLayout = new QHBoxLayout;
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     labelStrengthMeter =
@@ -90,9 +91,8 @@ void VexoNewPasswordWidgetPrivate::setupForm()
     strengthBar->setValue(0);
     strengthBar->setTextVisible(false);
     labelStrengthMeter->setBuddy(strengthBar);
-    horizontalLayout->addWidget(labelStrengthMeter);
     horizontalLayout->addWidget(strengthBar);
-    verticalLayout->addLayout(horizontalLayout);
+    formLayout->addRow(labelStrengthMeter, horizontalLayout);
 
     verticalLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
