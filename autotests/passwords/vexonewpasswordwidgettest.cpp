@@ -1,6 +1,7 @@
 #include "vexotestsupport.h"
 
 #include "passwordtestmessages.h"
+#include "passwordtestpalettes.h"
 #include "vexopasswordstrength_p.h"
 
 #include <VexoNewPasswordWidget>
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void statusAndStrength();
     void forbiddingEmptyPasswordsReportsOnce();
     void verificationTurnsWarningColourOnlyWhenItStopsMatching();
+    void verificationFollowsADarkPalette();
     void revealingDropsTheVerification();
     void settersKeepValuesInRange();
     void strengthMeterVisibility();
@@ -152,6 +154,32 @@ void VexoNewPasswordWidgetTest::verificationTurnsWarningColourOnlyWhenItStopsMat
     QCOMPARE(verify->palette().color(QPalette::Active, QPalette::Base), warning);
     QTest::keyClick(verify, Qt::Key_Backspace);
     QCOMPARE(verify->palette().color(QPalette::Active, QPalette::Base), normal);
+}
+
+void VexoNewPasswordWidgetTest::verificationFollowsADarkPalette()
+{
+    VexoNewPasswordWidget widget;
+    auto *verify = widget.findChild<QLineEdit *>(QStringLiteral("lineVerifyPassword"));
+    const QPalette dark = PasswordTestPalettes::dark();
+    widget.setPalette(dark);
+    const QColor darkBase = dark.color(QPalette::Active, QPalette::Base);
+
+    type(widget, QStringLiteral("secret"), QStringLiteral("sec"));
+    QCOMPARE(verify->palette().color(QPalette::Active, QPalette::Base), darkBase);
+    QTest::keyClick(verify, Qt::Key_X);
+    QVERIFY2(verify->palette().color(QPalette::Active, QPalette::Base) == darkBase,
+             "without a warning colour of the application's, a mismatch keeps the palette's background");
+
+    widget.setBackgroundWarningColor(Qt::red);
+    QTest::keyClick(verify, Qt::Key_Y);
+    QCOMPARE(verify->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::red));
+    QTest::keyClick(verify, Qt::Key_Backspace);
+    QTest::keyClick(verify, Qt::Key_Backspace);
+    QCOMPARE(verify->palette().color(QPalette::Active, QPalette::Base), darkBase);
+    // And it keeps following, once the application switches back.
+    widget.setPalette(PasswordTestPalettes::light());
+    QCOMPARE(verify->palette().color(QPalette::Active, QPalette::Base),
+             PasswordTestPalettes::light().color(QPalette::Active, QPalette::Base));
 }
 
 void VexoNewPasswordWidgetTest::revealingDropsTheVerification()

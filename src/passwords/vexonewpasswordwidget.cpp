@@ -35,7 +35,7 @@ public:
     int passwordStrengthWarningLevel = 1;
     int reasonablePasswordLength = 8;
     QColor backgroundWarningColor;
-    QColor defaultBackgroundColor;
+    bool backgroundWarningColorSet = false;
 
     QLabel *labelPassword = nullptr;
     VexoPasswordLineEdit *linePassword = nullptr;
@@ -48,7 +48,6 @@ public:
 VexoNewPasswordWidgetPrivate::VexoNewPasswordWidgetPrivate(VexoNewPasswordWidget *owner)
     : q(owner)
     , backgroundWarningColor(owner->palette().color(QPalette::Active, QPalette::Base))
-    , defaultBackgroundColor(backgroundWarningColor)
 {
 }
 
@@ -142,10 +141,16 @@ void VexoNewPasswordWidgetPrivate::updatePasswordStatus()
     // A verification that is still being typed is not yet a mismatch.
     const bool partial = password.startsWith(verification);
 
-    QPalette palette = q->palette();
-    palette.setColor(QPalette::Active, QPalette::Base,
-                     match || partial ? defaultBackgroundColor : backgroundWarningColor);
-    lineVerifyPassword->setPalette(palette);
+    // A matching line takes the widget's palette as it is now, so it follows a switch to a dark
+    // one; so does a mismatch while the application chose no warning colour, as the default is no
+    // more than the background the widget started with.
+    if (match || partial || !backgroundWarningColorSet) {
+        lineVerifyPassword->setPalette(QPalette());
+    } else {
+        QPalette palette = q->palette();
+        palette.setColor(QPalette::Active, QPalette::Base, backgroundWarningColor);
+        lineVerifyPassword->setPalette(palette);
+    }
 
     strengthBar->setValue(VexoPasswordStrength::strength(password, reasonablePasswordLength));
 
@@ -277,6 +282,7 @@ QColor VexoNewPasswordWidget::backgroundWarningColor() const
 void VexoNewPasswordWidget::setBackgroundWarningColor(const QColor &color)
 {
     d->backgroundWarningColor = color;
+    d->backgroundWarningColorSet = true;
     update();
 }
 
