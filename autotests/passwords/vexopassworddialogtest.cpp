@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTranslator>
 #include <QSignalSpy>
@@ -85,6 +86,7 @@ private Q_SLOTS:
     void repeatedOkHandsOutOnce();
     void deletingDialogWithPendingOkIsSafe();
     void commentLinesStackAboveTheFields();
+    void emptyCommentIsQuiet();
     void longTextsStayOnTheScreen_data();
     void longTextsStayOnTheScreen();
     void longPromptIsCutBetweenTagsAndEntities_data();
@@ -470,6 +472,14 @@ void VexoPasswordDialogTest::commentLinesStackAboveTheFields()
     for (int row = 0; row < 2; ++row) {
         QVERIFY(formLayout->itemAt(row, QFormLayout::FieldRole)->widget()->minimumWidth() >= 0);
     }
+}
+
+void VexoPasswordDialogTest::emptyCommentIsQuiet()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    VexoPasswordDialog dialog;
+    dialog.addCommentLine(QStringLiteral("Note:"), QString());
+    QCOMPARE(child<QFormLayout>(dialog, "formLayout")->rowCount(), 5);
 }
 
 void VexoPasswordDialogTest::longTextsStayOnTheScreen_data()
