@@ -87,7 +87,9 @@ void VexoNewPasswordDialogPrivate::setupForm()
     bodyLayout->addWidget(pwdWidget);
     verticalLayout->addWidget(bodyArea);
 
-    verticalLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    // As wide as the password dialog's, so the fields beside the strength meter's long label keep
+    // room for a password.
+    verticalLayout->addItem(new QSpacerItem(400, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, q);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
