@@ -15,9 +15,10 @@ constexpr qsizetype longestShownText = 10000;
 constexpr int longestUnbrokenRun = 60;
 // "&thetasym;" is the longest named one; an ampersand without an end that near is plain text.
 constexpr qsizetype longestEntity = 10;
-// The rest of the screen is left to the dialog's buttons, margins and window frame.
-constexpr int screenShareNumerator = 3;
-constexpr int screenShareDenominator = 4;
+// The rest of the screen is left to the dialog's margins and window frame, and below the body to
+// its buttons and title bar, in tenths of the screen.
+constexpr int widthShare = 9;
+constexpr int heightShare = 7;
 
 // A scroll area asks its content for a size once and keeps it. This layout tells the area whenever
 // the content changes (a text set, an error shown, a message bar sliding in), so the dialog asks the
@@ -90,7 +91,7 @@ QSize VexoBoundedArea::largestSize() const
 {
     const QScreen *shown = screen();
     const QSize available = shown ? shown->availableGeometry().size() : QSize(800, 600);
-    return available * screenShareNumerator / screenShareDenominator;
+    return QSize(available.width() * widthShare / 10, available.height() * heightShare / 10);
 }
 
 QSize VexoBoundedArea::sizeHint() const
