@@ -793,6 +793,16 @@ Would you like to use this password anyway?</source>
 
 Möchten Sie dieses Passwort trotzdem verwenden?</translation>
     </message>
+    <message>
+        <source>&amp;Yes</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Nein</translation>
+    </message>
 </context>
 <context>
     <name>VexoNewPasswordWidget</name>

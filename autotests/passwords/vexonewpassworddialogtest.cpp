@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTranslator>
 #include <QSignalSpy>
 
 namespace
@@ -20,6 +23,8 @@ class CheckingDialog : public VexoNewPasswordDialog
 public:
     bool refuse = false;
     QStringList checked;
+
+    using VexoNewPasswordDialog::checkAndGetPassword;
 
 protected:
     bool checkPassword(const QString &password) override
@@ -54,6 +59,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanup();
     void freshDialogShowsNoStatus();
+    void statusWaitsForTheUser();
     void statusMessages_data();
     void statusMessages();
     void tooShortMessageFollowsMinimum();
@@ -62,6 +68,10 @@ private Q_SLOTS:
     void weakPasswordNeedsConfirmation_data();
     void weakPasswordNeedsConfirmation();
     void checkPasswordHasTheLastWord();
+    void nullPasswordTargetIsRefused();
+    void germanDialogHasGermanButtons();
+    void longPromptStaysOnTheScreen_data();
+    void longPromptStaysOnTheScreen();
 };
 
 void VexoNewPasswordDialogTest::initTestCase()
@@ -85,6 +95,27 @@ void VexoNewPasswordDialogTest::freshDialogShowsNoStatus()
     QCOMPARE(dialog.prompt(), QStringLiteral("Choose wisely"));
 }
 
+void VexoNewPasswordDialogTest::statusWaitsForTheUser()
+{
+    VexoNewPasswordDialog dialog;
+    dialog.setAllowEmptyPasswords(false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *passwordLine = dialog.findChild<VexoPasswordLineEdit *>(QStringLiteral("linePassword"))->lineEdit();
+    QCOMPARE(QApplication::focusWidget(), passwordLine);
+    QVERIFY2(statusBar(dialog)->isHidden(), "nothing is said about an empty password before the user typed");
+    QVERIFY(!okButton(dialog)->isEnabled());
+
+    QTest::keyClicks(passwordLine, QStringLiteral("abc"));
+    QVERIFY2(statusBar(dialog)->isHidden(), "no mismatch is told before the verification has text");
+    QVERIFY(!okButton(dialog)->isEnabled());
+
+    QTest::keyClicks(dialog.findChild<QLineEdit *>(QStringLiteral("lineVerifyPassword")), QStringLiteral("x"));
+    QVERIFY(!statusBar(dialog)->isHidden());
+    QCOMPARE(statusBar(dialog)->text(), QStringLiteral("Passwords do not match."));
+    dialog.reject();
+}
+
 void VexoNewPasswordDialogTest::statusMessages_data()
 {
     QTest::addColumn<int>("minimum");
@@ -94,7 +125,7 @@ void VexoNewPasswordDialogTest::statusMessages_data()
     QTest::addColumn<VexoMessageWidget::MessageType>("messageType");
     QTest::addColumn<bool>("okEnabled");
 
-    QTest::newRow("empty") << 1 << QString() << QString() << QStringLiteral("Password is empty.")
+    QTest::newRow("emptied") << 1 << QStringLiteral("a\b") << QString() << QStringLiteral("Password is empty.")
                            << VexoMessageWidget::Warning << false;
     QTest::newRow("too short") << 5 << QStringLiteral("abc") << QStringLiteral("abc")
                                << QStringLiteral("Password must be at least 5 character(s) long.")
@@ -228,6 +259,68 @@ void VexoNewPasswordDialogTest::checkPasswordHasTheLastWord()
     okButton(dialog)->click();
     QCOMPARE(spy.count(), 1);
     QCOMPARE(dialog.password(), QStringLiteral("Ae1!x"));
+}
+
+void VexoNewPasswordDialogTest::nullPasswordTargetIsRefused()
+{
+    CheckingDialog dialog;
+    type(dialog, QStringLiteral("Ae1!x"), QStringLiteral("Ae1!x"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("checkAndGetPassword: no string")));
+    QVERIFY(!dialog.checkAndGetPassword(nullptr));
+    QVERIFY(dialog.checked.isEmpty());
+}
+
+void VexoNewPasswordDialogTest::germanDialogHasGermanButtons()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(VEXO_GERMAN_CATALOGUE)));
+    QCoreApplication::installTranslator(&german);
+    VexoNewPasswordDialog dialog;
+    dialog.setPasswordStrengthWarningLevel(99);
+    type(dialog, QStringLiteral("aaaa"), QStringLiteral("aaaa"));
+    dialog.show();
+    QStringList answers;
+    VexoTest::whenModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        answers = QStringList{box->button(QMessageBox::Yes)->text(), box->button(QMessageBox::No)->text()};
+        box->button(QMessageBox::No)->click();
+    });
+    okButton(dialog)->click();
+    QCoreApplication::removeTranslator(&german);
+
+    QCOMPARE(answers, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+    QCOMPARE(okButton(dialog)->text(), QStringLiteral("&OK"));
+    QCOMPARE(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("&Abbrechen"));
+    dialog.reject();
+}
+
+void VexoNewPasswordDialogTest::longPromptStaysOnTheScreen_data()
+{
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("words") << QStringLiteral("word ").repeated(1024 * 1024 / 5);
+    QTest::newRow("one line") << QString(1024 * 1024, QLatin1Char('x'));
+}
+
+void VexoNewPasswordDialogTest::longPromptStaysOnTheScreen()
+{
+    QFETCH(QString, prompt);
+    VexoNewPasswordDialog dialog;
+    dialog.setPrompt(prompt);
+    QCOMPARE(dialog.prompt(), prompt);
+    type(dialog, QStringLiteral("abc"), QStringLiteral("abd"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    const QRect available = dialog.screen()->availableGeometry();
+    QVERIFY2(dialog.frameGeometry().width() <= available.width() && dialog.frameGeometry().height() <= available.height(),
+             qPrintable(QStringLiteral("%1 x %2 on a screen of %3 x %4")
+                            .arg(dialog.frameGeometry().width())
+                            .arg(dialog.frameGeometry().height())
+                            .arg(available.width())
+                            .arg(available.height())));
+    QVERIFY(dialog.rect().contains(okButton(dialog)->mapTo(&dialog, okButton(dialog)->rect().bottomRight())));
+    dialog.reject();
 }
 
 VEXO_TEST_MAIN(VexoNewPasswordDialogTest)

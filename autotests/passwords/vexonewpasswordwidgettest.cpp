@@ -1,6 +1,7 @@
 #include "vexotestsupport.h"
 
 #include "passwordtestmessages.h"
+#include "passwordtestpalettes.h"
 #include "vexopasswordstrength_p.h"
 
 #include <VexoNewPasswordWidget>
@@ -24,9 +25,11 @@ private Q_SLOTS:
     void statusAndStrength();
     void forbiddingEmptyPasswordsReportsOnce();
     void verificationTurnsWarningColourOnlyWhenItStopsMatching();
+    void verificationFollowsADarkPalette();
     void revealingDropsTheVerification();
     void settersKeepValuesInRange();
     void strengthMeterVisibility();
+    void strengthMeterLinesUpWithTheFields();
 
 private:
     static void type(VexoNewPasswordWidget &widget, const QString &password, const QString &verification);
@@ -153,6 +156,32 @@ void VexoNewPasswordWidgetTest::verificationTurnsWarningColourOnlyWhenItStopsMat
     QCOMPARE(verify->palette().color(QPalette::Active, QPalette::Base), normal);
 }
 
+void VexoNewPasswordWidgetTest::verificationFollowsADarkPalette()
+{
+    VexoNewPasswordWidget widget;
+    auto *verify = widget.findChild<QLineEdit *>(QStringLiteral("lineVerifyPassword"));
+    const QPalette dark = PasswordTestPalettes::dark();
+    widget.setPalette(dark);
+    const QColor darkBase = dark.color(QPalette::Active, QPalette::Base);
+
+    type(widget, QStringLiteral("secret"), QStringLiteral("sec"));
+    QCOMPARE(verify->palette().color(QPalette::Active, QPalette::Base), darkBase);
+    QTest::keyClick(verify, Qt::Key_X);
+    QVERIFY2(verify->palette().color(QPalette::Active, QPalette::Base) == darkBase,
+             "without a warning colour of the application's, a mismatch keeps the palette's background");
+
+    widget.setBackgroundWarningColor(Qt::red);
+    QTest::keyClick(verify, Qt::Key_Y);
+    QCOMPARE(verify->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::red));
+    QTest::keyClick(verify, Qt::Key_Backspace);
+    QTest::keyClick(verify, Qt::Key_Backspace);
+    QCOMPARE(verify->palette().color(QPalette::Active, QPalette::Base), darkBase);
+    // And it keeps following, once the application switches back.
+    widget.setPalette(PasswordTestPalettes::light());
+    QCOMPARE(verify->palette().color(QPalette::Active, QPalette::Base),
+             PasswordTestPalettes::light().color(QPalette::Active, QPalette::Base));
+}
+
 void VexoNewPasswordWidgetTest::revealingDropsTheVerification()
 {
     VexoNewPasswordWidget widget;
@@ -205,6 +234,25 @@ void VexoNewPasswordWidgetTest::strengthMeterVisibility()
     widget.setPasswordStrengthMeterVisible(false);
     QVERIFY(!widget.isPasswordStrengthMeterVisible());
     QVERIFY(widget.findChild<QProgressBar *>(QStringLiteral("strengthBar"))->isHidden());
+}
+
+void VexoNewPasswordWidgetTest::strengthMeterLinesUpWithTheFields()
+{
+    VexoNewPasswordWidget widget;
+    widget.resize(400, widget.sizeHint().height());
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    const auto left = [&](const char *name) {
+        auto *child = widget.findChild<QWidget *>(QLatin1String(name));
+        return child->mapTo(&widget, QPoint(0, 0)).x();
+    };
+    const auto right = [&](const char *name) {
+        auto *child = widget.findChild<QWidget *>(QLatin1String(name));
+        return child->mapTo(&widget, QPoint(child->width(), 0)).x();
+    };
+    QCOMPARE(left("labelStrengthMeter"), left("labelPassword"));
+    QCOMPARE(left("strengthBar"), left("lineVerifyPassword"));
+    QCOMPARE(right("strengthBar"), right("lineVerifyPassword"));
 }
 
 VEXO_TEST_MAIN(VexoNewPasswordWidgetTest)

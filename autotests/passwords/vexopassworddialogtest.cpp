@@ -1,10 +1,11 @@
 #include "vexotestsupport.h"
 
 #include "passwordtestmessages.h"
+#include "passwordtestpalettes.h"
 
 #include <VexoPasswordDialog>
 #include <VexoPasswordLineEdit>
-#include <VexoTitleWidget>
+#include <VexoMessageWidget>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTranslator>
 #include <QSignalSpy>
 #include <QWhatsThis>
 
@@ -82,6 +86,14 @@ private Q_SLOTS:
     void repeatedOkHandsOutOnce();
     void deletingDialogWithPendingOkIsSafe();
     void commentLinesStackAboveTheFields();
+    void emptyCommentIsQuiet();
+    void longTextsStayOnTheScreen_data();
+    void longTextsStayOnTheScreen();
+    void longPromptIsCutBetweenTagsAndEntities_data();
+    void longPromptIsCutBetweenTagsAndEntities();
+    void iconsShowWithoutATheme_data();
+    void iconsShowWithoutATheme();
+    void germanDialogHasGermanButtons();
 };
 
 void VexoPasswordDialogTest::initTestCase()
@@ -373,9 +385,10 @@ void VexoPasswordDialogTest::errorMarksFieldUntilNextOk()
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     dialog.showErrorMessage(QStringLiteral("Something is wrong"), type);
 
-    auto *error = child<VexoTitleWidget>(dialog, "errorMessage");
+    auto *error = child<VexoMessageWidget>(dialog, "errorMessage");
     QVERIFY(error->isVisible());
     QCOMPARE(error->text(), QStringLiteral("Something is wrong"));
+    QCOMPARE(error->messageType(), VexoMessageWidget::Error);
     for (const char *name : {"userNameLabel", "domainLabel", "passwordLabel"}) {
         QCOMPARE(child<QLabel>(dialog, name)->font().bold(), boldLabel == QLatin1String(name));
     }
@@ -390,6 +403,7 @@ void VexoPasswordDialogTest::errorMarksFieldUntilNextOk()
     QTRY_COMPARE(dialog.checks, 1);
     QVERIFY2(!dialog.labelsBoldAtCheck, "the next OK restores the normal label font");
     QVERIFY(error->text().isEmpty());
+    QVERIFY2(!error->isHidden(), "the emptied error keeps its place, so the fields do not move");
 }
 
 void VexoPasswordDialogTest::refusedCheckKeepsDialogOpen()
@@ -406,7 +420,7 @@ void VexoPasswordDialogTest::refusedCheckKeepsDialogOpen()
     QVERIFY(dialog.isVisible());
     QCOMPARE(spy.count(), 0);
     QCOMPARE(dialog.username(), QStringLiteral("alice"));
-    QCOMPARE(child<VexoTitleWidget>(dialog, "errorMessage")->text(), QStringLiteral("Wrong password"));
+    QCOMPARE(child<VexoMessageWidget>(dialog, "errorMessage")->text(), QStringLiteral("Wrong password"));
     QVERIFY(child<QLabel>(dialog, "passwordLabel")->font().bold());
 
     dialog.refuse = false;
@@ -458,6 +472,125 @@ void VexoPasswordDialogTest::commentLinesStackAboveTheFields()
     for (int row = 0; row < 2; ++row) {
         QVERIFY(formLayout->itemAt(row, QFormLayout::FieldRole)->widget()->minimumWidth() >= 0);
     }
+}
+
+void VexoPasswordDialogTest::emptyCommentIsQuiet()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    VexoPasswordDialog dialog;
+    dialog.addCommentLine(QStringLiteral("Note:"), QString());
+    QCOMPARE(child<QFormLayout>(dialog, "formLayout")->rowCount(), 5);
+}
+
+void VexoPasswordDialogTest::longTextsStayOnTheScreen_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("text");
+
+    const QString words = QStringLiteral("word ").repeated(1024 * 1024 / 5);
+    const QString unbroken(1024 * 1024, QLatin1Char('x'));
+    for (const char *where : {"prompt", "comment", "error"}) {
+        QTest::addRow("%s of words", where) << QString::fromLatin1(where) << words;
+        QTest::addRow("%s of one line", where) << QString::fromLatin1(where) << unbroken;
+    }
+    QTest::newRow("rich prompt") << QStringLiteral("prompt") << QStringLiteral("<p><b>bold</b> text</p>").repeated(40000);
+}
+
+void VexoPasswordDialogTest::longTextsStayOnTheScreen()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, text);
+
+    VexoPasswordDialog dialog(nullptr, VexoPasswordDialog::ShowUsernameLine);
+    if (where == QLatin1String("prompt")) {
+        dialog.setPrompt(text);
+        QCOMPARE(dialog.prompt(), text);
+    } else if (where == QLatin1String("comment")) {
+        dialog.addCommentLine(QStringLiteral("Note:"), text);
+    } else {
+        dialog.showErrorMessage(text, VexoPasswordDialog::UsernameError);
+    }
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    const QRect available = dialog.screen()->availableGeometry();
+    QVERIFY2(dialog.frameGeometry().width() <= available.width() && dialog.frameGeometry().height() <= available.height(),
+             qPrintable(QStringLiteral("%1 x %2 on a screen of %3 x %4")
+                            .arg(dialog.frameGeometry().width())
+                            .arg(dialog.frameGeometry().height())
+                            .arg(available.width())
+                            .arg(available.height())));
+    // The buttons and the field with the focus stay in reach.
+    QVERIFY(dialog.rect().contains(dialog.buttonBox()->geometry()));
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QVERIFY(focus->visibleRegion().boundingRect().size() == focus->size());
+    dialog.reject();
+}
+
+void VexoPasswordDialogTest::longPromptIsCutBetweenTagsAndEntities_data()
+{
+    QTest::addColumn<QString>("prompt");
+    // Somewhere past the first ten thousand characters the shown text is cut; a cut through the
+    // markup would show half a tag or entity as text.
+    const QString filler = QStringLiteral("word ").repeated(1999);
+    QTest::newRow("tag") << filler + QStringLiteral("<span style=\"color: red\">red</span>").repeated(1000);
+    QTest::newRow("entity") << filler + QStringLiteral("1234&amp;").repeated(1000);
+}
+
+void VexoPasswordDialogTest::longPromptIsCutBetweenTagsAndEntities()
+{
+    QFETCH(QString, prompt);
+    VexoPasswordDialog dialog;
+    dialog.setPrompt(prompt);
+    const QString shown = child<QLabel>(dialog, "prompt")->text();
+    QVERIFY(shown.size() < prompt.size());
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    const QString beforeEllipsis = shown.chopped(1);
+    QVERIFY2(beforeEllipsis.lastIndexOf(QLatin1Char('<')) <= beforeEllipsis.lastIndexOf(QLatin1Char('>')), qPrintable(shown.right(40)));
+    QVERIFY2(beforeEllipsis.lastIndexOf(QLatin1Char('&')) <= beforeEllipsis.lastIndexOf(QLatin1Char(';')), qPrintable(shown.right(40)));
+}
+
+void VexoPasswordDialogTest::iconsShowWithoutATheme_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << PasswordTestPalettes::light();
+    QTest::newRow("dark") << PasswordTestPalettes::dark();
+}
+
+void VexoPasswordDialogTest::iconsShowWithoutATheme()
+{
+    QFETCH(QPalette, palette);
+    VexoPasswordDialog dialog(nullptr, VexoPasswordDialog::ShowUsernameLine);
+    dialog.setUsernameContextHelp(QStringLiteral("Your account"));
+    dialog.setPalette(palette);
+
+    const QPixmap icon = child<QLabel>(dialog, "pixmapLabel")->pixmap();
+    QVERIFY(!icon.isNull());
+    const double contrast = PasswordTestPalettes::strongestContrast(icon.toImage(), palette.color(QPalette::Window));
+    QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("contrast %1:1").arg(contrast, 0, 'f', 2)));
+    const QIcon help = child<QPushButton>(dialog, "userEditContextHelpButton")->icon();
+    QVERIFY(!help.pixmap(16, 16).isNull());
+
+    // An icon of the application's own stays, whatever the palette does.
+    QPixmap own(8, 8);
+    own.fill(Qt::red);
+    dialog.setIcon(QIcon(own));
+    dialog.setPalette(PasswordTestPalettes::light());
+    QCOMPARE(child<QLabel>(dialog, "pixmapLabel")->pixmap().toImage().pixelColor(4, 4), QColor(Qt::red));
+}
+
+void VexoPasswordDialogTest::germanDialogHasGermanButtons()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(VEXO_GERMAN_CATALOGUE)));
+    QCoreApplication::installTranslator(&german);
+    VexoPasswordDialog dialog;
+    QCoreApplication::removeTranslator(&german);
+
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Passwort"));
+    QCOMPARE(dialog.buttonBox()->button(QDialogButtonBox::Ok)->text(), QStringLiteral("&OK"));
+    QCOMPARE(dialog.buttonBox()->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("&Abbrechen"));
 }
 
 VEXO_TEST_MAIN(VexoPasswordDialogTest)

@@ -1,6 +1,10 @@
 #include "vexotestsupport.h"
 
+#include "passwordtestpalettes.h"
+
 #include <VexoPasswordLineEdit>
+
+#include <QAccessible>
 
 #include <QAction>
 #include <QLineEdit>
@@ -8,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QToolButton>
 
 
 class VexoPasswordLineEditTest : public QObject
@@ -28,7 +33,24 @@ private Q_SLOTS:
     void samePasswordEmitsNothing();
     void contextMenuOffersVisibilityOnlyWithAction_data();
     void contextMenuOffersVisibilityOnlyWithAction();
+    void revealIconStandsOutInLightAndDark_data();
+    void revealIconStandsOutInLightAndDark();
+    void revealToggleIsNamedAndReachableByKey();
 };
+
+namespace
+{
+QToolButton *revealButton(const VexoPasswordLineEdit &edit)
+{
+    const QList<QObject *> objects = edit.toggleEchoModeAction()->associatedObjects();
+    for (QObject *object : objects) {
+        if (auto *button = qobject_cast<QToolButton *>(object)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+}
 
 void VexoPasswordLineEditTest::cleanup()
 {
@@ -251,6 +273,70 @@ void VexoPasswordLineEditTest::contextMenuOffersVisibilityOnlyWithAction()
 
     QVERIFY(seen);
     QCOMPARE(texts, entry.isEmpty() ? QStringList() : QStringList{entry});
+}
+
+void VexoPasswordLineEditTest::revealIconStandsOutInLightAndDark_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<bool>("revealed");
+    QTest::newRow("light, hidden") << PasswordTestPalettes::light() << false;
+    QTest::newRow("light, shown") << PasswordTestPalettes::light() << true;
+    QTest::newRow("dark, hidden") << PasswordTestPalettes::dark() << false;
+    QTest::newRow("dark, shown") << PasswordTestPalettes::dark() << true;
+}
+
+void VexoPasswordLineEditTest::revealIconStandsOutInLightAndDark()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(bool, revealed);
+
+    QWidget window;
+    window.resize(200, 40);
+    VexoPasswordLineEdit edit(&window);
+    edit.resize(200, edit.sizeHint().height());
+    QTest::keyClicks(edit.lineEdit(), QStringLiteral("abc"));
+    if (revealed) {
+        edit.toggleEchoModeAction()->trigger();
+    }
+    // Set after the icons were first drawn, as when the application switches to a dark scheme.
+    window.setPalette(palette);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QToolButton *button = revealButton(edit);
+    QVERIFY(button);
+    QVERIFY(button->isVisible());
+    const QImage image = edit.lineEdit()->grab(button->geometry()).toImage();
+    const double contrast = PasswordTestPalettes::strongestContrast(image, palette.color(QPalette::Base));
+    QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("contrast %1:1").arg(contrast, 0, 'f', 2)));
+}
+
+void VexoPasswordLineEditTest::revealToggleIsNamedAndReachableByKey()
+{
+    QWidget window;
+    window.resize(200, 40);
+    VexoPasswordLineEdit edit(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit.setFocus();
+    QTest::keyClicks(edit.lineEdit(), QStringLiteral("abc"));
+
+    QToolButton *button = revealButton(edit);
+    QVERIFY(button);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Show Password"));
+
+    QTest::keySequence(edit.lineEdit(), edit.toggleEchoModeAction()->shortcut());
+    QCOMPARE(edit.echoMode(), QLineEdit::Normal);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Hide Password"));
+    QTest::keySequence(edit.lineEdit(), edit.toggleEchoModeAction()->shortcut());
+    QCOMPARE(edit.echoMode(), QLineEdit::Password);
+
+    // Withdrawn, the action takes its key with it.
+    edit.setRevealPasswordMode(VexoPassword::RevealMode::Never);
+    QTest::keySequence(edit.lineEdit(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    QCOMPARE(edit.echoMode(), QLineEdit::Password);
 }
 
 VEXO_TEST_MAIN(VexoPasswordLineEditTest)

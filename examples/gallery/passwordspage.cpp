@@ -46,6 +46,7 @@ QGroupBox *createLineEditGroup()
 {
     auto *group = new QGroupBox(QStringLiteral("Password line edit, one per reveal mode"));
     auto *form = new QFormLayout(group);
+    form->addRow(new QLabel(QStringLiteral("Type, then click the eye or press Ctrl+Shift+H to show or hide the password.")));
 
     auto *onlyNew = new VexoPasswordLineEdit;
     auto *fill = new QPushButton(QStringLiteral("Fill in by the program"));

@@ -1,17 +1,25 @@
 #include "vexonewpassworddialog.h"
 
+#include "vexoboundedarea_p.h"
+#include "vexolifetime_p.h"
 #include "vexomessagewidget.h"
 #include "vexonewpasswordwidget.h"
+#include "vexopaletteicon_p.h"
+#include "vexopasswordlineedit.h"
+#include "vexostandardguiitem.h"
+#include "vexowidgets_debug.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 class VexoNewPasswordDialogPrivate
@@ -22,15 +30,21 @@ public:
     void setupForm();
     void initialize();
     void showStatusMessage();
+    void showDefaultIcon();
 
     VexoNewPasswordDialog *const q;
     QString pass;
+    QString promptText;
     QIcon icon;
+    bool usesDefaultIcon = false;
     QLabel *labelIcon = nullptr;
     QLabel *labelPrompt = nullptr;
     VexoMessageWidget *statusMsgWidget = nullptr;
     VexoNewPasswordWidget *pwdWidget = nullptr;
+    QLineEdit *passwordLine = nullptr;
+    QLineEdit *verificationLine = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
+    bool userHasTyped = false;
 };
 
 VexoNewPasswordDialogPrivate::VexoNewPasswordDialogPrivate(VexoNewPasswordDialog *dialog)
@@ -46,6 +60,11 @@ void VexoNewPasswordDialogPrivate::setupForm()
     auto *verticalLayout = new QVBoxLayout(q);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
 
+    // However long the prompt, the dialog stays on the screen with its buttons in reach.
+    auto *bodyArea = new VexoBoundedArea(q);
+    bodyArea->setObjectName(QStringLiteral("bodyArea"));
+    QVBoxLayout *bodyLayout = bodyArea->bodyLayout();
+
     auto *horizontalLayout = new QHBoxLayout;
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
     labelIcon = new QLabel(q);
@@ -56,28 +75,40 @@ void VexoNewPasswordDialogPrivate::setupForm()
     labelPrompt->setObjectName(QStringLiteral("labelPrompt"));
     labelPrompt->setWordWrap(true);
     horizontalLayout->addWidget(labelPrompt);
-    verticalLayout->addLayout(horizontalLayout);
+    bodyLayout->addLayout(horizontalLayout);
 
     statusMsgWidget = new VexoMessageWidget(q);
     statusMsgWidget->setObjectName(QStringLiteral("statusMsgWidget"));
     statusMsgWidget->hide();
-    verticalLayout->addWidget(statusMsgWidget);
+    bodyLayout->addWidget(statusMsgWidget);
 
     pwdWidget = new VexoNewPasswordWidget(q);
     pwdWidget->setObjectName(QStringLiteral("pwdWidget"));
-    verticalLayout->addWidget(pwdWidget);
+    bodyLayout->addWidget(pwdWidget);
+    verticalLayout->addWidget(bodyArea);
 
-    verticalLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    // As wide as the password dialog's, so the fields beside the strength meter's long label keep
+    // room for a password.
+    verticalLayout->addItem(new QSpacerItem(400, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, q);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    // The library's own items: the box's texts would come from Qt's catalogue, which an application
+    // may not load, and the dialog would speak two languages.
+    VexoStandardGuiItem::assign(buttonBox->button(QDialogButtonBox::Ok), VexoStandardGuiItem::Ok);
+    VexoStandardGuiItem::assign(buttonBox->button(QDialogButtonBox::Cancel), VexoStandardGuiItem::Cancel);
     verticalLayout->addWidget(buttonBox);
 }
 
 void VexoNewPasswordDialogPrivate::initialize()
 {
     setupForm();
-    q->setIcon(QIcon::fromTheme(QStringLiteral("dialog-password")));
+    showDefaultIcon();
+    VexoPaletteIcon::whenPaletteChanges(q, [this] {
+        if (usesDefaultIcon) {
+            showDefaultIcon();
+        }
+    });
     statusMsgWidget->hide();
 
     QObject::connect(buttonBox, &QDialogButtonBox::accepted, q, &VexoNewPasswordDialog::accept);
@@ -85,6 +116,29 @@ void VexoNewPasswordDialogPrivate::initialize()
     QObject::connect(pwdWidget, &VexoNewPasswordWidget::passwordStatusChanged, q, [this] {
         showStatusMessage();
     });
+    passwordLine = pwdWidget->findChild<VexoPasswordLineEdit *>(QStringLiteral("linePassword"))->lineEdit();
+    verificationLine = pwdWidget->findChild<QLineEdit *>(QStringLiteral("lineVerifyPassword"));
+    for (QLineEdit *line : {passwordLine, verificationLine}) {
+        QObject::connect(line, &QLineEdit::textEdited, q, [this] {
+            userHasTyped = true;
+        });
+        // An edit is told before the change it makes, and the first one or a verification that gets
+        // text may not change the status: the bar is brought up to date after every change, once the
+        // widget has re-evaluated it.
+        QObject::connect(line, &QLineEdit::textChanged, q, [this] {
+            showStatusMessage();
+        });
+    }
+    passwordLine->setFocus();
+}
+
+// Without an icon theme the dialog draws its own icon in the palette's colours, again whenever the
+// palette changes; an icon the application set is left alone.
+void VexoNewPasswordDialogPrivate::showDefaultIcon()
+{
+    q->setIcon(VexoPaletteIcon::icon(QStringLiteral("dialog-password"), QStringLiteral(":/icons/dialog-password.svg"),
+                                     q->palette()));
+    usesDefaultIcon = true;
 }
 
 void VexoNewPasswordDialogPrivate::showStatusMessage()
@@ -113,6 +167,15 @@ void VexoNewPasswordDialogPrivate::showStatusMessage()
         break;
     }
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(acceptable);
+    // Nothing to complain about before the user has typed, nor about a verification not yet begun.
+    const bool premature = !userHasTyped
+        || (pwdWidget->passwordStatus() == VexoNewPasswordWidget::PasswordNotVerified && verificationLine->text().isEmpty());
+    if (premature) {
+        if (!statusMsgWidget->isHidden()) {
+            statusMsgWidget->animatedHide();
+        }
+        return;
+    }
     statusMsgWidget->setText(message);
     statusMsgWidget->setMessageType(type);
     statusMsgWidget->animatedShow();
@@ -122,6 +185,8 @@ void VexoNewPasswordDialogPrivate::showStatusMessage()
     A dialog that asks for a new password, entered twice, with a strength meter and a message bar that
     says what keeps the entry from being accepted. OK stays disabled while the password is empty (when
     that is forbidden), too short or not verified; a weak password needs the user's confirmation.
+    The dialog opens with the focus in the password field; the bar stays quiet until the user has
+    typed, and tells of a mismatch only once the verification has text.
 */
 VexoNewPasswordDialog::VexoNewPasswordDialog(QWidget *parent)
     : QDialog(parent)
@@ -130,22 +195,31 @@ VexoNewPasswordDialog::VexoNewPasswordDialog(QWidget *parent)
     d->initialize();
 }
 
-VexoNewPasswordDialog::~VexoNewPasswordDialog() = default;
+VexoNewPasswordDialog::~VexoNewPasswordDialog()
+{
+    VexoPrivate::deleteChildren(this);
+}
 
+/*!
+    Sets the prompt above the fields. A very long prompt is shown cut, and the dialog scrolls what
+    does not fit on the screen; prompt() answers the whole text.
+*/
 void VexoNewPasswordDialog::setPrompt(const QString &prompt)
 {
-    d->labelPrompt->setText(prompt);
+    d->promptText = prompt;
+    d->labelPrompt->setText(VexoBoundedArea::shownText(prompt, Qt::mightBeRichText(prompt)));
     d->labelPrompt->setMinimumSize(d->labelPrompt->sizeHint());
 }
 
 QString VexoNewPasswordDialog::prompt() const
 {
-    return d->labelPrompt->text();
+    return d->promptText;
 }
 
 void VexoNewPasswordDialog::setIcon(const QIcon &icon)
 {
     d->icon = icon;
+    d->usesDefaultIcon = false;
     QStyleOption option;
     option.initFrom(this);
     const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, &option, this);
@@ -271,9 +345,14 @@ void VexoNewPasswordDialog::accept()
     Empties \a password, then decides whether the entry may be used: an empty (when forbidden), too
     short or unverified password never may, whatever state the OK button is in; a weak one only when
     the user confirms it; and checkPassword() has the last word. On success \a password holds it.
+    A null \a password is refused with a warning, and the answer is false.
 */
 bool VexoNewPasswordDialog::checkAndGetPassword(QString *password)
 {
+    if (!password) {
+        qCWarning(VEXOWIDGETS_LOG) << "VexoNewPasswordDialog::checkAndGetPassword: no string to put the password in";
+        return false;
+    }
     password->clear();
     switch (d->pwdWidget->passwordStatus()) {
     case VexoNewPasswordWidget::EmptyPasswordNotAllowed:
@@ -281,7 +360,8 @@ bool VexoNewPasswordDialog::checkAndGetPassword(QString *password)
     case VexoNewPasswordWidget::PasswordNotVerified:
         return false;
     case VexoNewPasswordWidget::WeakPassword: {
-        const QMessageBox::StandardButton answer = QMessageBox::warning(this,
+        // What QMessageBox::warning() shows, with the answers in the library's language too.
+        QMessageBox box(QMessageBox::Warning,
             QCoreApplication::translate("VexoNewPasswordDialog", "Low Password Strength", "@title:window"),
             QCoreApplication::translate("VexoNewPasswordDialog",
                 "The password you have entered has a low strength. To improve the strength of the password, try:\n"
@@ -290,8 +370,10 @@ bool VexoNewPasswordDialog::checkAndGetPassword(QString *password)
                 " - using numbers or symbols as well as letters.\n"
                 "\n"
                 "Would you like to use this password anyway?"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-        if (answer != QMessageBox::Yes) {
+            QMessageBox::Yes | QMessageBox::No, this);
+        box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("VexoNewPasswordDialog", "&Yes", "@action:button"));
+        box.button(QMessageBox::No)->setText(QCoreApplication::translate("VexoNewPasswordDialog", "&No", "@action:button"));
+        if (box.exec() == -1 || box.standardButton(box.clickedButton()) != QMessageBox::Yes) {
             return false;
         }
         break;

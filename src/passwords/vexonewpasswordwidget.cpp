@@ -1,5 +1,6 @@
 #include "vexonewpasswordwidget.h"
 
+#include "vexolifetime_p.h"
 #include "vexopasswordlineedit.h"
 #include "vexopasswordstrength_p.h"
 
@@ -34,7 +35,7 @@ public:
     int passwordStrengthWarningLevel = 1;
     int reasonablePasswordLength = 8;
     QColor backgroundWarningColor;
-    QColor defaultBackgroundColor;
+    bool backgroundWarningColorSet = false;
 
     QLabel *labelPassword = nullptr;
     VexoPasswordLineEdit *linePassword = nullptr;
@@ -47,7 +48,6 @@ public:
 VexoNewPasswordWidgetPrivate::VexoNewPasswordWidgetPrivate(VexoNewPasswordWidget *owner)
     : q(owner)
     , backgroundWarningColor(owner->palette().color(QPalette::Active, QPalette::Base))
-    , defaultBackgroundColor(backgroundWarningColor)
 {
 }
 
@@ -79,6 +79,7 @@ void VexoNewPasswordWidgetPrivate::setupForm()
     formLayout->addRow(labelVerifyPassword, lineVerifyPassword);
     verticalLayout->addLayout(formLayout);
 
+    // The meter is the form's third row, so its label and bar line up with the two fields above.
     auto *horizontalLayout = new QHBoxLayout;
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     labelStrengthMeter =
@@ -89,9 +90,8 @@ void VexoNewPasswordWidgetPrivate::setupForm()
     strengthBar->setValue(0);
     strengthBar->setTextVisible(false);
     labelStrengthMeter->setBuddy(strengthBar);
-    horizontalLayout->addWidget(labelStrengthMeter);
     horizontalLayout->addWidget(strengthBar);
-    verticalLayout->addLayout(horizontalLayout);
+    formLayout->addRow(labelStrengthMeter, horizontalLayout);
 
     verticalLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
@@ -141,10 +141,16 @@ void VexoNewPasswordWidgetPrivate::updatePasswordStatus()
     // A verification that is still being typed is not yet a mismatch.
     const bool partial = password.startsWith(verification);
 
-    QPalette palette = q->palette();
-    palette.setColor(QPalette::Active, QPalette::Base,
-                     match || partial ? defaultBackgroundColor : backgroundWarningColor);
-    lineVerifyPassword->setPalette(palette);
+    // A matching line takes the widget's palette as it is now, so it follows a switch to a dark
+    // one; so does a mismatch while the application chose no warning colour, as the default is no
+    // more than the background the widget started with.
+    if (match || partial || !backgroundWarningColorSet) {
+        lineVerifyPassword->setPalette(QPalette());
+    } else {
+        QPalette palette = q->palette();
+        palette.setColor(QPalette::Active, QPalette::Base, backgroundWarningColor);
+        lineVerifyPassword->setPalette(palette);
+    }
 
     strengthBar->setValue(VexoPasswordStrength::strength(password, reasonablePasswordLength));
 
@@ -180,7 +186,10 @@ VexoNewPasswordWidget::VexoNewPasswordWidget(QWidget *parent)
     d->initialize();
 }
 
-VexoNewPasswordWidget::~VexoNewPasswordWidget() = default;
+VexoNewPasswordWidget::~VexoNewPasswordWidget()
+{
+    VexoPrivate::deleteChildren(this);
+}
 
 QString VexoNewPasswordWidget::password() const
 {
@@ -226,6 +235,7 @@ int VexoNewPasswordWidget::maximumPasswordLength() const
 */
 void VexoNewPasswordWidget::setMaximumPasswordLength(int length)
 {
+    // No re-evaluation here: a shorter limit cuts the texts, and that change re-evaluates by itself.
     const int maximum = std::max(length, d->minimumPasswordLength);
     d->linePassword->lineEdit()->setMaxLength(maximum);
     d->lineVerifyPassword->setMaxLength(maximum);
@@ -238,7 +248,8 @@ int VexoNewPasswordWidget::reasonablePasswordLength() const
 
 /*!
     Sets the length at which a password of unrelated characters reaches full strength; kept between
-    1 and the maximum length. Takes effect at the next change of the password.
+    1 and the maximum length. Takes effect at the next change of the password: the strength settings
+    are meant to be made while the form is built, before anything is typed.
 */
 void VexoNewPasswordWidget::setReasonablePasswordLength(int length)
 {
@@ -271,11 +282,13 @@ QColor VexoNewPasswordWidget::backgroundWarningColor() const
 void VexoNewPasswordWidget::setBackgroundWarningColor(const QColor &color)
 {
     d->backgroundWarningColor = color;
+    d->backgroundWarningColorSet = true;
     update();
 }
 
 /*!
-    True only while the meter is actually on screen, so false for a widget that is not shown.
+    True only while the meter is actually on screen, so false for a widget that is not shown: it
+    answers what the user sees, as QWidget::isVisible() does.
 */
 bool VexoNewPasswordWidget::isPasswordStrengthMeterVisible() const
 {

@@ -35,7 +35,8 @@ public:
     };
     Q_ENUM(PasswordStatus)
 
-    // The values of VexoPassword::RevealMode, which the reveal operations take.
+    // The values of VexoPassword::RevealMode, which the reveal operations take; kept for code that
+    // names the modes through this class.
     enum class RevealPasswordMode {
         OnlyNew = 0,
         Never = 1,

@@ -1,7 +1,11 @@
 #include "vexopassworddialog.h"
 
+#include "vexoboundedarea_p.h"
+#include "vexolifetime_p.h"
+#include "vexomessagewidget.h"
+#include "vexopaletteicon_p.h"
 #include "vexopasswordlineedit.h"
-#include "vexotitlewidget.h"
+#include "vexostandardguiitem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +24,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -69,11 +74,13 @@ public:
     void acceptQueued();
     QWidget *userWidget() const;
     void setMinimumWidth();
+    void showDefaultIcons();
 
     VexoPasswordDialog *const q;
     QLabel *pixmapLabel = nullptr;
     QLabel *prompt = nullptr;
-    VexoTitleWidget *errorMessage = nullptr;
+    VexoBoundedArea *bodyArea = nullptr;
+    VexoMessageWidget *errorMessage = nullptr;
     QRadioButton *anonymousRadioButton = nullptr;
     QRadioButton *usePasswordButton = nullptr;
     QWidget *credentialsGroup = nullptr;
@@ -90,6 +97,8 @@ public:
     QMap<QString, QString> knownLogins;
     QComboBox *userEditCombo = nullptr;
     QIcon icon;
+    bool usesDefaultIcon = true;
+    QString promptText;
     VexoPasswordDialog::VexoPasswordDialogFlags flags;
     int commentRow = 0;
     bool acceptPending = false;
@@ -111,6 +120,12 @@ void VexoPasswordDialogPrivate::setupForm()
     vBoxLayout->setObjectName(QStringLiteral("vBoxLayout"));
     vBoxLayout->setSizeConstraint(QLayout::SetFixedSize);
 
+    // Everything but the buttons, so that however long the caller's texts are, the dialog stays on
+    // the screen and OK and Cancel stay in reach.
+    bodyArea = new VexoBoundedArea(q);
+    bodyArea->setObjectName(QStringLiteral("bodyArea"));
+    QVBoxLayout *bodyLayout = bodyArea->bodyLayout();
+
     auto *hboxLayout = new QHBoxLayout;
     hboxLayout->setObjectName(QStringLiteral("hboxLayout"));
     pixmapLabel = new QLabel(q);
@@ -127,24 +142,28 @@ void VexoPasswordDialogPrivate::setupForm()
     prompt->setWordWrap(true);
     prompt->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
     hboxLayout->addWidget(prompt);
-    vBoxLayout->addLayout(hboxLayout);
+    bodyLayout->addLayout(hboxLayout);
 
-    vBoxLayout->addItem(new QSpacerItem(400, 16, QSizePolicy::Minimum, QSizePolicy::Ignored));
+    // Keeps a dialog with a short prompt from shrinking to the width of its fields.
+    bodyLayout->addItem(new QSpacerItem(400, 16, QSizePolicy::Minimum, QSizePolicy::Ignored));
 
-    errorMessage = new VexoTitleWidget(q);
+    errorMessage = new VexoMessageWidget(q);
     errorMessage->setObjectName(QStringLiteral("errorMessage"));
+    errorMessage->setMessageType(VexoMessageWidget::Error);
+    errorMessage->setWordWrap(true);
+    errorMessage->setCloseButtonVisible(false);
     errorMessage->hide();
-    vBoxLayout->addWidget(errorMessage);
+    bodyLayout->addWidget(errorMessage);
 
     anonymousRadioButton = new QRadioButton(
         QCoreApplication::translate("VexoPasswordDialog", "No password, use anonymous (or &guest) login", "@option:radio"), q);
     anonymousRadioButton->setObjectName(QStringLiteral("anonymousRadioButton"));
-    vBoxLayout->addWidget(anonymousRadioButton);
+    bodyLayout->addWidget(anonymousRadioButton);
     usePasswordButton =
         new QRadioButton(QCoreApplication::translate("VexoPasswordDialog", "Use this password:", "@option:radio"), q);
     usePasswordButton->setObjectName(QStringLiteral("usePasswordButton"));
     usePasswordButton->setChecked(true);
-    vBoxLayout->addWidget(usePasswordButton);
+    bodyLayout->addWidget(usePasswordButton);
 
     credentialsGroup = new QWidget(q);
     credentialsGroup->setObjectName(QStringLiteral("credentialsGroup"));
@@ -189,10 +208,15 @@ void VexoPasswordDialogPrivate::setupForm()
         new QCheckBox(QCoreApplication::translate("VexoPasswordDialog", "Remember password", "@option:check"), credentialsGroup);
     keepCheckBox->setObjectName(QStringLiteral("keepCheckBox"));
     formLayout->addRow(nullptr, keepCheckBox);
-    vBoxLayout->addWidget(credentialsGroup);
+    bodyLayout->addWidget(credentialsGroup);
+    vBoxLayout->addWidget(bodyArea);
 
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, q);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    // The library's own items: the box's texts would come from Qt's catalogue, which an application
+    // may not load, and the dialog would speak two languages.
+    VexoStandardGuiItem::assign(buttonBox->button(QDialogButtonBox::Ok), VexoStandardGuiItem::Ok);
+    VexoStandardGuiItem::assign(buttonBox->button(QDialogButtonBox::Cancel), VexoStandardGuiItem::Cancel);
     vBoxLayout->addWidget(buttonBox);
 
     QWidget::setTabOrder(anonymousRadioButton, usePasswordButton);
@@ -201,7 +225,7 @@ void VexoPasswordDialogPrivate::setupForm()
     QWidget::setTabOrder(domainEdit, passEdit);
     QWidget::setTabOrder(passEdit, keepCheckBox);
 
-    prompt->setText(QCoreApplication::translate("VexoPasswordDialog", "Supply a username and password below."));
+    q->setPrompt(QCoreApplication::translate("VexoPasswordDialog", "Supply a username and password below."));
 }
 
 void VexoPasswordDialogPrivate::initialize()
@@ -219,7 +243,6 @@ void VexoPasswordDialogPrivate::initialize()
 
     userEditContextHelpButton->hide();
     userEditContextHelpButton->setFlat(true);
-    userEditContextHelpButton->setIcon(QIcon::fromTheme(QStringLiteral("help-contextual")));
     userEditContextHelpButton->setText(QString());
     const QString contextHelp = QCoreApplication::translate("VexoPasswordDialog", "Show Contextual Help");
     userEditContextHelpButton->setAccessibleName(contextHelp);
@@ -245,7 +268,7 @@ void VexoPasswordDialogPrivate::initialize()
         domainEdit->hide();
         passEdit->setFocus();
         credentialsGroup->setFocusProxy(passEdit);
-        prompt->setText(QCoreApplication::translate("VexoPasswordDialog", "Supply a password below."));
+        q->setPrompt(QCoreApplication::translate("VexoPasswordDialog", "Supply a password below."));
     }
 
     if (!(flags & VexoPasswordDialog::ShowAnonymousLogin)) {
@@ -268,7 +291,24 @@ void VexoPasswordDialogPrivate::initialize()
     credentialsGroup->setEnabled(!q->anonymousMode());
 
     setMinimumWidth();
-    q->setIcon(QIcon::fromTheme(QStringLiteral("dialog-password")));
+    showDefaultIcons();
+    VexoPaletteIcon::whenPaletteChanges(q, [this] {
+        showDefaultIcons();
+    });
+}
+
+// Without an icon theme the dialog draws its own icons in the palette's colours, again whenever the
+// palette changes; an icon the application set is left alone.
+void VexoPasswordDialogPrivate::showDefaultIcons()
+{
+    userEditContextHelpButton->setIcon(VexoPaletteIcon::icon(QStringLiteral("help-contextual"),
+                                                             QStringLiteral(":/icons/help-contextual.svg"),
+                                                             userEditContextHelpButton->palette(), QPalette::ButtonText));
+    if (usesDefaultIcon) {
+        q->setIcon(VexoPaletteIcon::icon(QStringLiteral("dialog-password"), QStringLiteral(":/icons/dialog-password.svg"),
+                                         q->palette()));
+        usesDefaultIcon = true;
+    }
 }
 
 // A quarter of the screen keeps the dialog from looking lost on a large one; 1000 pixels keeps it
@@ -381,15 +421,20 @@ VexoPasswordDialog::VexoPasswordDialog(QWidget *parent, const QFlags<VexoPasswor
     d->initialize();
 }
 
-VexoPasswordDialog::~VexoPasswordDialog() = default;
+VexoPasswordDialog::~VexoPasswordDialog()
+{
+    VexoPrivate::deleteChildren(this);
+}
 
 /*!
     Sets the rich-text prompt above the fields and reserves the height it needs at the dialog's
-    current width.
+    current width. A very long prompt is shown cut, and the dialog scrolls what does not fit on the
+    screen; prompt() answers the whole text.
 */
 void VexoPasswordDialog::setPrompt(const QString &prompt)
 {
-    d->prompt->setText(prompt);
+    d->promptText = prompt;
+    d->prompt->setText(VexoBoundedArea::shownText(prompt, true));
     d->prompt->setWordWrap(true);
     const int margins = style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this)
         + style()->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, this);
@@ -398,12 +443,13 @@ void VexoPasswordDialog::setPrompt(const QString &prompt)
 
 QString VexoPasswordDialog::prompt() const
 {
-    return d->prompt->text();
+    return d->promptText;
 }
 
 void VexoPasswordDialog::setIcon(const QIcon &icon)
 {
     d->icon = icon;
+    d->usesDefaultIcon = false;
     QStyleOption option;
     option.initFrom(this);
     const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, &option, this);
@@ -417,11 +463,12 @@ QIcon VexoPasswordDialog::icon() const
 
 /*!
     Adds a read-only information row (\a label, \a comment) above the fields; rows stack in call
-    order. Word-wrapping comments get a minimum size that fits the dialog's width.
+    order. Word-wrapping comments get a minimum size that fits the dialog's width; a very long
+    comment is shown cut.
 */
 void VexoPasswordDialog::addCommentLine(const QString &label, const QString &comment)
 {
-    auto *commentLabel = new QLabel(comment, this);
+    auto *commentLabel = new QLabel(VexoBoundedArea::shownText(comment, Qt::mightBeRichText(comment)), this);
     commentLabel->setWordWrap(true);
     commentLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
                                           | Qt::LinksAccessibleByKeyboard);
@@ -451,7 +498,8 @@ void VexoPasswordDialog::addCommentLine(const QString &label, const QString &com
         const QLayoutItem *item = d->formLayout->itemAt(row, QFormLayout::FieldRole);
         auto *fieldLabel = item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
         if (fieldLabel && fieldLabel->wordWrap()) {
-            fieldLabel->setMinimumSize(width, fieldLabel->heightForWidth(width));
+            // An empty label has no height for any width (-1), which is not a size.
+            fieldLabel->setMinimumSize(width, std::max(fieldLabel->heightForWidth(width), 0));
         }
     }
 }
@@ -553,6 +601,7 @@ void VexoPasswordDialog::setKnownLogins(const QMap<QString, QString> &knownLogin
     if (knownLogins.isEmpty()) {
         return;
     }
+    // A single login is filled in and not kept: with nothing to choose from, no name is looked up later.
     if (knownLogins.size() == 1) {
         d->userEdit->setText(knownLogins.firstKey());
         setPassword(knownLogins.first());
@@ -579,11 +628,15 @@ void VexoPasswordDialog::setUsernameContextHelp(const QString &help)
 /*!
     Shows \a message in the dialog's error line and points at the field that \a type names: the
     field's label turns bold and the field gets focus (a password error also clears the password).
-    FatalError leaves only Cancel usable. The marks stay until the next accept().
+    FatalError leaves only Cancel usable. The marks stay until the next accept(). A very long
+    message is shown cut.
 */
 void VexoPasswordDialog::showErrorMessage(const QString &message, ErrorType type)
 {
-    d->errorMessage->setText(message, VexoTitleWidget::TitleError);
+    d->errorMessage->setText(VexoBoundedArea::shownText(message, Qt::mightBeRichText(message)));
+    if (d->errorMessage->isHidden()) {
+        d->errorMessage->animatedShow();
+    }
     QFont bold = font();
     bold.setWeight(QFont::Bold);
     switch (type) {
@@ -615,6 +668,7 @@ void VexoPasswordDialog::showErrorMessage(const QString &message, ErrorType type
     case UnknownError:
         break;
     }
+    d->bodyArea->ensureWidgetVisible(d->errorMessage);
     adjustSize();
 }
 
@@ -650,8 +704,10 @@ QDialogButtonBox *VexoPasswordDialog::buttonBox() const
 */
 void VexoPasswordDialog::accept()
 {
+    // Emptied but kept, so the fields stay where they are while the check runs and a new error
+    // takes the same place.
     if (!d->errorMessage->isHidden()) {
-        d->errorMessage->setText(QString(), Qt::AlignLeft | Qt::AlignVCenter);
+        d->errorMessage->setText(QString());
     }
     if (!d->passwordLabel->isHidden()) {
         d->passwordLabel->setFont(font());
@@ -662,6 +718,8 @@ void VexoPasswordDialog::accept()
         return;
     }
     d->acceptPending = true;
+    // The check runs once the button's click is over, so an override may open dialogs of its own or
+    // show an error without the button box still being inside its signal.
     QTimer::singleShot(0, this, [this] {
         d->acceptQueued();
     });

@@ -1,11 +1,13 @@
 #include "vexopasswordlineedit.h"
 
-#include "vexocatalogueloader_p.h"
+#include "vexolifetime_p.h"
+#include "vexopaletteicon_p.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeySequence>
 #include <QMenu>
 
 class VexoPasswordLineEditPrivate
@@ -19,6 +21,8 @@ public:
     void toggleEchoMode();
     void hideRevealedPassword();
     void showContextMenu(const QPoint &pos);
+    void updateActionText();
+    void paletteChanged();
     const QIcon &visibleIcon();
     const QIcon &hiddenIcon();
 
@@ -58,10 +62,20 @@ void VexoPasswordLineEditPrivate::initialize()
     toggleEchoModeAction = passwordLineEdit->addAction(hiddenIcon(), QLineEdit::TrailingPosition);
     toggleEchoModeAction->setObjectName(QStringLiteral("visibilityAction"));
     toggleEchoModeAction->setVisible(false);
+    // The texts of the reveal action are filed under the shared "QObject" context, where the
+    // catalogues keep them for every password field.
     toggleEchoModeAction->setToolTip(
         QCoreApplication::translate("QObject", "Change the visibility of the password", "@info:tooltip"));
+    // Only while this field has the focus, so that several password fields in one window do not
+    // fight over the key.
+    toggleEchoModeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    toggleEchoModeAction->setShortcutContext(Qt::WidgetShortcut);
+    updateActionText();
     QObject::connect(toggleEchoModeAction, &QAction::triggered, q, [this] {
         toggleEchoMode();
+    });
+    VexoPaletteIcon::whenPaletteChanges(passwordLineEdit, [this] {
+        paletteChanged();
     });
     QObject::connect(passwordLineEdit, &QLineEdit::textChanged, q, [this](const QString &text) {
         updateActionVisibility(text);
@@ -71,8 +85,8 @@ void VexoPasswordLineEditPrivate::initialize()
 const QIcon &VexoPasswordLineEditPrivate::visibleIcon()
 {
     if (passwordVisibleIcon.isNull()) {
-        vexoInitResources();
-        passwordVisibleIcon = QIcon::fromTheme(QStringLiteral("hint"), QIcon(QStringLiteral(":/icons/hint.svg")));
+        passwordVisibleIcon = VexoPaletteIcon::icon(QStringLiteral("hint"), QStringLiteral(":/icons/hint.svg"),
+                                                    passwordLineEdit->palette(), QPalette::Text);
     }
     return passwordVisibleIcon;
 }
@@ -80,9 +94,8 @@ const QIcon &VexoPasswordLineEditPrivate::visibleIcon()
 const QIcon &VexoPasswordLineEditPrivate::hiddenIcon()
 {
     if (passwordHiddenIcon.isNull()) {
-        vexoInitResources();
-        passwordHiddenIcon =
-            QIcon::fromTheme(QStringLiteral("visibility"), QIcon(QStringLiteral(":/icons/visibility.svg")));
+        passwordHiddenIcon = VexoPaletteIcon::icon(QStringLiteral("visibility"), QStringLiteral(":/icons/visibility.svg"),
+                                                   passwordLineEdit->palette(), QPalette::Text);
     }
     return passwordHiddenIcon;
 }
@@ -114,7 +127,24 @@ void VexoPasswordLineEditPrivate::toggleEchoMode()
     default:
         break;
     }
+    updateActionText();
     Q_EMIT q->echoModeChanged(passwordLineEdit->echoMode());
+}
+
+// The text is what the menu shows and what assistive technology reads for the icon-only button.
+void VexoPasswordLineEditPrivate::updateActionText()
+{
+    toggleEchoModeAction->setText(passwordLineEdit->echoMode() == QLineEdit::Password
+                                      ? QCoreApplication::translate("QObject", "Show Password", "@action:inmenu")
+                                      : QCoreApplication::translate("QObject", "Hide Password", "@action:inmenu"));
+}
+
+// The icons are drawn in the field's text colour, so they are drawn again in the new one.
+void VexoPasswordLineEditPrivate::paletteChanged()
+{
+    passwordVisibleIcon = QIcon();
+    passwordHiddenIcon = QIcon();
+    toggleEchoModeAction->setIcon(passwordLineEdit->echoMode() == QLineEdit::Normal ? visibleIcon() : hiddenIcon());
 }
 
 // Without the action the user could not hide a revealed text again, so it must not stay revealed.
@@ -133,9 +163,7 @@ void VexoPasswordLineEditPrivate::showContextMenu(const QPoint &pos)
     }
     if (toggleEchoModeAction->isVisible()) {
         menu->addSeparator();
-        toggleEchoModeAction->setText(passwordLineEdit->echoMode() == QLineEdit::Password
-                                          ? QCoreApplication::translate("QObject", "Show Password", "@action:inmenu")
-                                          : QCoreApplication::translate("QObject", "Hide Password", "@action:inmenu"));
+        updateActionText();
         menu->addAction(toggleEchoModeAction);
     }
     menu->exec(passwordLineEdit->mapToGlobal(pos));
@@ -149,6 +177,10 @@ void VexoPasswordLineEditPrivate::showContextMenu(const QPoint &pos)
     the program through setPassword() cannot be revealed in that mode, while one that the user types
     into an empty or program-cleared field can. The widget never leaves a text in the clear once the
     action is withdrawn: it returns to password echo instead.
+
+    While the field has the focus, Ctrl+Shift+H triggers the action, as does its entry in the
+    context menu. Without an icon theme the action's icons are the library's own, drawn in the
+    field's text colour.
 */
 VexoPasswordLineEdit::VexoPasswordLineEdit(QWidget *parent)
     : QWidget(parent)
@@ -157,7 +189,10 @@ VexoPasswordLineEdit::VexoPasswordLineEdit(QWidget *parent)
     d->initialize();
 }
 
-VexoPasswordLineEdit::~VexoPasswordLineEdit() = default;
+VexoPasswordLineEdit::~VexoPasswordLineEdit()
+{
+    VexoPrivate::deleteChildren(this);
+}
 
 /*!
     Replaces the text. In OnlyNew mode a non-empty password set this way cannot be revealed, nor can
@@ -180,6 +215,10 @@ QString VexoPasswordLineEdit::password() const
     return d->passwordLineEdit->text();
 }
 
+/*!
+    Empties the field. Unlike setPassword(QString()), this keeps a program-set password's "not
+    revealable" mark, so what the user types next stays hidden too.
+*/
 void VexoPasswordLineEdit::clear()
 {
     d->passwordLineEdit->clear();
@@ -201,7 +240,10 @@ bool VexoPasswordLineEdit::isClearButtonEnabled() const
 */
 void VexoPasswordLineEdit::setEchoMode(QLineEdit::EchoMode mode)
 {
+    // Silent on purpose: echoModeChanged() stands for the user's reveal, and listeners such as the
+    // new-password widget drop their verification line on it, which a program's choice must not do.
     d->passwordLineEdit->setEchoMode(mode);
+    d->updateActionText();
 }
 
 QLineEdit::EchoMode VexoPasswordLineEdit::echoMode() const
