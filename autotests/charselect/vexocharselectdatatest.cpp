@@ -5,13 +5,14 @@
 #include <QFont>
 #include <QHash>
 #include <QResource>
-#include <QSemaphore>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QTranslator>
 #include <QtEndian>
 
 #include <algorithm>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace
 {
@@ -131,7 +132,6 @@ private Q_SLOTS:
     void searchMatchesBruteForce_data();
     void searchMatchesBruteForce();
     void searchFindsReferrersByCode();
-    void searchBeforeIndexIsReadyWaits();
     void searchTakesAnyText_data();
     void searchTakesAnyText();
 
@@ -339,22 +339,103 @@ void VexoCharSelectDataTest::unusableFileGivesEmptyAnswers()
     QCOMPARE(data.characterName(0x41), QStringLiteral("LATIN CAPITAL LETTER A"));
 }
 
-// The header of a cut-off file still promises all tables: every offset beyond the cut must read as
-// nothing, in the lookups and in the index build alike.
+// Bytes that end right before an inaccessible page: a read of even one byte past their end crashes,
+// where a read past the end of a QByteArray would meet its allocation and go unnoticed.
+class GuardedBytes
+{
+public:
+    explicit GuardedBytes(qsizetype capacity)
+        : m_page(sysconf(_SC_PAGESIZE))
+    {
+        m_size = (capacity + m_page - 1) / m_page * m_page + m_page;
+        void *memory = mmap(nullptr, size_t(m_size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED || mprotect(static_cast<char *>(memory) + m_size - m_page, size_t(m_page), PROT_NONE) != 0) {
+            qFatal("cannot map the guarded bytes");
+        }
+        m_memory = static_cast<char *>(memory);
+    }
+    ~GuardedBytes()
+    {
+        munmap(m_memory, size_t(m_size));
+    }
+    Q_DISABLE_COPY(GuardedBytes)
+
+    // The first count bytes of data, ending at the guard page; not copied again by the QByteArray.
+    QByteArray place(const QByteArray &data, qsizetype count)
+    {
+        char *start = m_memory + m_size - m_page - count;
+        memcpy(start, data.constData(), size_t(count));
+        return QByteArray::fromRawData(start, count);
+    }
+
+private:
+    qsizetype m_page;
+    qsizetype m_size = 0;
+    char *m_memory = nullptr;
+};
+
+// The header of a cut-off file still promises all tables. Each table's last kilobyte is cut at every
+// offset, and whatever the cut leaves of a record or a string is read: the records around the cut in
+// each index, every block and section, and a few fixed characters. The index build, which walks
+// whole tables, reads each index cut at every position within its last records.
 void VexoCharSelectDataTest::truncatedFileReadsNothingPastItsEnd()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("truncated"));
-    QVERIFY(writeFile(path, m_bytes.left(headerValue(m_bytes, 1) + 6)));
-    VexoCharSelectData data(path);
-    QVERIFY(data.ensureLoaded());
-    QVERIFY(data.aliasNames(0).isEmpty());
-    QVERIFY(data.annotationNotes(0x20).isEmpty());
-    QVERIFY(data.crossReferenceCodePoints(0x20).isEmpty());
-    QVERIFY(data.ideographReadings(0x4E00).isEmpty());
-    QVERIFY(data.blockTitle(0).isEmpty());
-    data.generalCategory(0);
-    data.searchCharacters(QStringLiteral("latin"));
+    GuardedBytes guarded(m_bytes.size());
+    const auto readEverything = [this](VexoCharSelectData &data, qsizetype cut) {
+        QVERIFY(data.ensureLoaded());
+        QList<uint> codePoints{0, 0x41, 0x20AC, 0x4E00, 0xFFFD, 0x1F600};
+        const std::pair<int, int> indexes[] = {{1, 6}, {3, 27}, {9, 30}};
+        for (const auto &[slot, recordSize] : indexes) {
+            const qsizetype start = headerValue(m_bytes, slot);
+            const qsizetype end = slot == 9 ? m_bytes.size() : headerValue(m_bytes, slot + 1);
+            if (cut >= start && cut < end + recordSize) {
+                const qsizetype record = start + (cut - start) / recordSize * recordSize;
+                for (const qsizetype at : {record - recordSize, record}) {
+                    if (at >= start && at < end) {
+                        codePoints.append(m_data->fromRecordKey(valueAt<quint16>(m_bytes, at)));
+                    }
+                }
+            }
+        }
+        for (const uint c : std::as_const(codePoints)) {
+            data.characterName(c);
+            data.generalCategory(c);
+            data.aliasNames(c);
+            data.annotationNotes(c);
+            data.approximateEquivalentTexts(c);
+            data.equivalentTexts(c);
+            data.crossReferenceCodePoints(c);
+            data.ideographReadings(c);
+            data.blockContaining(c);
+        }
+        data.sectionTitles();
+        data.sectionBlockList(0);
+        for (int section = 1; section <= 15; ++section) {
+            data.sectionTitle(section);
+        }
+        for (const int block : {0, m_blockCount - 2, m_blockCount - 1}) {
+            data.blockTitle(block);
+            data.blockCodePoints(block);
+            data.sectionIndexOfBlock(block);
+        }
+    };
+
+    for (int slot = 1; slot <= 10; ++slot) {
+        const qsizetype end = slot == 10 ? m_bytes.size() : headerValue(m_bytes, slot);
+        const qsizetype begin = std::max<qsizetype>(slot == 1 ? 40 : headerValue(m_bytes, slot - 1), end - 1024);
+        for (qsizetype cut = begin; cut < end; ++cut) {
+            const auto data = VexoCharSelectData::fromBytes(guarded.place(m_bytes, cut));
+            readEverything(*data, cut);
+        }
+    }
+    for (const auto &[slot, recordSize] : {std::pair<int, int>{2, 6}, std::pair<int, int>{4, 27}}) {
+        const qsizetype end = headerValue(m_bytes, slot);
+        for (qsizetype cut = end - 2 * recordSize; cut < end; ++cut) {
+            const auto data = VexoCharSelectData::fromBytes(guarded.place(m_bytes, cut));
+            QVERIFY(data->ensureLoaded());
+            data->searchCharacters(QStringLiteral("latin"));
+        }
+    }
 }
 
 void VexoCharSelectDataTest::annotationsOfKnownCharacters()
@@ -720,31 +801,6 @@ void VexoCharSelectDataTest::searchFindsReferrersByCode()
     QVERIFY(m_data->searchCharacters(QStringLiteral("feff")).contains(0x20));
     QVERIFY(m_data->searchCharacters(QStringLiteral("1f12f")).contains(0xA9));
     QVERIFY(m_data->searchCharacters(QStringLiteral("grinning face")).contains(0x1F600));
-}
-
-void VexoCharSelectDataTest::searchBeforeIndexIsReadyWaits()
-{
-    // Every thread of the pool busy: the index task stays queued until the search takes it over.
-    QThreadPool *pool = QThreadPool::globalInstance();
-    QSemaphore release;
-    QSemaphore started;
-    const int threads = pool->maxThreadCount();
-    for (int i = 0; i < threads; ++i) {
-        pool->start([&release, &started] {
-            started.release();
-            release.acquire();
-        });
-    }
-    started.acquire(threads);
-
-    VexoCharSelectData fresh(resourceName);
-    QVERIFY(fresh.ensureLoaded());
-    const QList<uint> found = fresh.searchCharacters(QStringLiteral("latin small a"));
-    release.release(threads);
-    pool->waitForDone();
-
-    QCOMPARE(found, m_data->searchCharacters(QStringLiteral("latin small a")));
-    QVERIFY(found.contains(0x61));
 }
 
 void VexoCharSelectDataTest::searchTakesAnyText_data()

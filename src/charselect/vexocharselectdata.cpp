@@ -5,10 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFont>
-#include <QFuture>
 #include <QRegularExpression>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QtAlgorithms>
 #include <QtEndian>
 
@@ -90,9 +87,22 @@ quint32 header(const QByteArray &data, HeaderSlot slot)
     return u32(data, 4 * slot);
 }
 
-const char *cString(const QByteArray &data, qsizetype offset)
+// The zero-terminated string at offset, without its terminator. The data need not end in a zero (it is
+// read in place), so a string cut off by the end of the data ends there.
+QByteArrayView stringAt(const QByteArray &data, qsizetype offset)
 {
-    return offset >= 0 && offset < data.size() ? data.constData() + offset : "";
+    if (offset < 0 || offset >= data.size()) {
+        return {};
+    }
+    const char *text = data.constData() + offset;
+    return QByteArrayView(text, qstrnlen(text, size_t(data.size() - offset)));
+}
+
+// Where a table ends as far as the data holds it: a damaged header may promise more, and walking the
+// promise record by record would take minutes.
+qsizetype tableEnd(const QByteArray &data, HeaderSlot slot)
+{
+    return std::min<qsizetype>(header(data, slot), data.size());
 }
 
 KeyScheme keySchemeOf(const QByteArray &data)
@@ -163,12 +173,18 @@ qsizetype findRecord(const QByteArray &data, quint32 start, quint32 end, int rec
 }
 
 // The string that follows `skip` zero-terminated strings from offset on.
-const char *nthString(const QByteArray &data, qsizetype offset, int skip)
+QByteArrayView nthString(const QByteArray &data, qsizetype offset, int skip)
 {
-    for (int i = 0; i < skip; ++i) {
-        offset += qstrlen(cString(data, offset)) + 1;
+    for (int i = 0; i < skip && offset < data.size(); ++i) {
+        offset += stringAt(data, offset).size() + 1;
     }
-    return cString(data, offset);
+    return stringAt(data, offset);
+}
+
+// The translation of a text of the file; the translator needs it zero-terminated.
+QString translatedText(QByteArrayView text, const char *disambiguation)
+{
+    return QCoreApplication::translate("VexoCharSelectData", text.toByteArray().constData(), disambiguation);
 }
 
 QStringList stringList(const QByteArray &data, qsizetype offset, int count)
@@ -176,10 +192,9 @@ QStringList stringList(const QByteArray &data, qsizetype offset, int count)
     QStringList strings;
     strings.reserve(count);
     for (int i = 0; i < count; ++i) {
-        const char *text = cString(data, offset);
-        const qsizetype length = qstrlen(text);
-        strings.append(QString::fromUtf8(text, length));
-        offset += length + 1;
+        const QByteArrayView text = stringAt(data, offset);
+        strings.append(QString::fromUtf8(text));
+        offset += text.size() + 1;
     }
     return strings;
 }
@@ -274,23 +289,6 @@ static_assert(std::size(jamoTrailing) == hangulTrailingCount, "28 trailing jamo"
 
 // The index build runs in the global thread pool on its own shared copy of the bytes, so nothing it
 // touches is ever written while it runs.
-class RunIndexCreation
-{
-public:
-    explicit RunIndexCreation(const QByteArray &data)
-        : m_data(data)
-    {
-    }
-
-    VexoCharSelectSearchIndex operator()() const
-    {
-        return VexoCharSelectData::buildSearchIndex(m_data);
-    }
-
-private:
-    QByteArray m_data;
-};
-
 // One bit per record key.
 class KeySet
 {
@@ -347,8 +345,9 @@ public:
     void prefixMatches(const QString &word, KeySet *keys);
 
     QString fileName;
+    // Set instead of a file name: the bytes to read, as they are.
+    std::optional<QByteArray> given;
     QByteArray data;
-    QFuture<VexoCharSelectSearchIndex> indexFuture;
     std::optional<VexoCharSelectSearchIndex> index;
     KeyScheme keyScheme = PlainKeys;
     // The selector asks for all lists of one character in a row, so the last lookup is kept.
@@ -383,9 +382,7 @@ QStringList VexoCharSelectDataPrivate::detailStrings(uint codePoint, DetailList 
 const VexoCharSelectSearchIndex &VexoCharSelectDataPrivate::searchIndex()
 {
     if (!index) {
-        // A task still queued behind others is taken over by this thread rather than waited for.
-        indexFuture.waitForFinished();
-        index = indexFuture.result();
+        index = VexoCharSelectData::buildSearchIndex(data);
     }
     return *index;
 }
@@ -486,6 +483,17 @@ VexoCharSelectData::VexoCharSelectData(const QString &fileName)
     d->fileName = fileName;
 }
 
+/*!
+ * A reader of the given bytes, read as they are (a QByteArray::fromRawData() is not copied); for tests
+ * and the fuzzer, which hand it damaged databases.
+ */
+std::unique_ptr<VexoCharSelectData> VexoCharSelectData::fromBytes(const QByteArray &database)
+{
+    std::unique_ptr<VexoCharSelectData> data(new VexoCharSelectData(QString()));
+    data->d->given = database;
+    return data;
+}
+
 VexoCharSelectData::~VexoCharSelectData() = default;
 
 VexoCharSelectData *VexoCharSelectData::instance()
@@ -495,7 +503,7 @@ VexoCharSelectData *VexoCharSelectData::instance()
 }
 
 /*!
- * Reads the database on first use and starts building the search index in the background. A file
+ * Reads the database on first use. A file
  * that is missing, too short or has a block count the reader does not know leaves the reader empty,
  * so every answer is the empty one; the next call tries again.
  */
@@ -504,10 +512,14 @@ bool VexoCharSelectData::ensureLoaded()
     if (d->loaded()) {
         return true;
     }
-    vexoInitResources();
-    QFile file(d->fileName);
-    if (file.open(QIODevice::ReadOnly)) {
-        d->data = file.readAll();
+    if (d->given) {
+        d->data = *d->given;
+    } else {
+        vexoInitResources();
+        QFile file(d->fileName);
+        if (file.open(QIODevice::ReadOnly)) {
+            d->data = file.readAll();
+        }
     }
     if (d->data.size() < headerSize) {
         d->data.clear();
@@ -521,7 +533,6 @@ bool VexoCharSelectData::ensureLoaded()
     }
     d->memoKey.reset();
     d->index.reset();
-    d->indexFuture = QtConcurrent::run(QThreadPool::globalInstance(), RunIndexCreation(d->data));
     return true;
 }
 
@@ -590,7 +601,7 @@ QString VexoCharSelectData::characterName(uint c)
     if (record < 0) {
         return QCoreApplication::translate("VexoCharSelectData", "<not assigned>");
     }
-    return QString::fromUtf8(cString(d->data, u32(d->data, record + 2) + 1));
+    return QString::fromUtf8(stringAt(d->data, qsizetype(u32(d->data, record + 2)) + 1));
 }
 
 QStringList VexoCharSelectData::aliasNames(uint codePoint)
@@ -667,7 +678,7 @@ QStringList VexoCharSelectData::ideographReadings(uint codePoint)
     readings.reserve(ideographFieldCount);
     for (int field = 0; field < ideographFieldCount; ++field) {
         const quint32 offset = u32(d->data, record + 2 + 4 * field);
-        readings.append(offset ? QString::fromUtf8(cString(d->data, offset)) : QString());
+        readings.append(offset ? QString::fromUtf8(stringAt(d->data, offset)) : QString());
     }
     return readings;
 }
@@ -739,6 +750,27 @@ int VexoCharSelectData::blockIndexOf(uint codePoint)
     return count - 1;
 }
 
+/*!
+ * The number of the block that holds the code point, or -1 when none does (a code point without a
+ * key, one between two blocks, or a database that cannot be read).
+ */
+int VexoCharSelectData::blockContaining(uint codePoint)
+{
+    if (!ensureLoaded()) {
+        return -1;
+    }
+    const quint16 key = d->key(codePoint);
+    if (key == noKey) {
+        return -1;
+    }
+    const int block = blockIndexOf(codePoint);
+    const qsizetype record = header(d->data, BlockTableStart) + qsizetype(block) * blockRecordSize;
+    if (record + blockRecordSize > header(d->data, BlockTableEnd) || u16(d->data, record) > key || u16(d->data, record + 2) < key) {
+        return -1;
+    }
+    return block;
+}
+
 QString VexoCharSelectData::blockTitle(int block)
 {
     if (!ensureLoaded()) {
@@ -748,8 +780,7 @@ QString VexoCharSelectData::blockTitle(int block)
     if (block < 0 || block >= count) {
         return QString();
     }
-    return QCoreApplication::translate("VexoCharSelectData", nthString(d->data, header(d->data, DetailIndexEnd), block),
-                                       "VexoCharselect unicode block name");
+    return translatedText(nthString(d->data, header(d->data, DetailIndexEnd), block), "VexoCharselect unicode block name");
 }
 
 QString VexoCharSelectData::blockTitleOf(uint codePoint)
@@ -783,11 +814,11 @@ QStringList VexoCharSelectData::sectionTitles()
         return {};
     }
     QStringList titles{QCoreApplication::translate("VexoCharSelectData", "All", "VexoCharSelect section name")};
-    const quint32 end = header(d->data, SectionTableStart);
+    const qsizetype end = tableEnd(d->data, SectionTableStart);
     for (qsizetype offset = header(d->data, BlockTableEnd); offset < end;) {
-        const char *name = cString(d->data, offset);
-        titles.append(QCoreApplication::translate("VexoCharSelectData", name, "VexoCharSelect section name"));
-        offset += qstrlen(name) + 1;
+        const QByteArrayView name = stringAt(d->data, offset);
+        titles.append(translatedText(name, "VexoCharSelect section name"));
+        offset += name.size() + 1;
     }
     return titles;
 }
@@ -797,8 +828,8 @@ int VexoCharSelectData::sectionIndexOfBlock(int block)
     if (!ensureLoaded()) {
         return 0;
     }
-    const quint32 end = header(d->data, SectionTableEnd);
-    for (quint32 offset = header(d->data, SectionTableStart); offset + sectionRecordSize <= end; offset += sectionRecordSize) {
+    const qsizetype end = tableEnd(d->data, SectionTableEnd);
+    for (qsizetype offset = header(d->data, SectionTableStart); offset + sectionRecordSize <= end; offset += sectionRecordSize) {
         if (u16(d->data, offset + 2) == block) {
             return u16(d->data, offset) + 1;
         }
@@ -814,15 +845,15 @@ QString VexoCharSelectData::sectionTitle(int section)
     if (!ensureLoaded() || section < 0) {
         return QString();
     }
-    const quint32 end = header(d->data, SectionTableStart);
+    const qsizetype end = tableEnd(d->data, SectionTableStart);
     qsizetype offset = header(d->data, BlockTableEnd);
     for (int skip = 1; skip < section && offset < end; ++skip) {
-        offset += qstrlen(cString(d->data, offset)) + 1;
+        offset += stringAt(d->data, offset).size() + 1;
     }
     if (offset >= end) {
         return QString();
     }
-    return QCoreApplication::translate("VexoCharSelectData", cString(d->data, offset), "VexoCharselect unicode section name");
+    return translatedText(stringAt(d->data, offset), "VexoCharselect unicode section name");
 }
 
 QString VexoCharSelectData::sectionTitleOf(uint codePoint)
@@ -838,13 +869,13 @@ QList<int> VexoCharSelectData::sectionBlockList(int section)
     if (!ensureLoaded()) {
         return {};
     }
-    const quint32 start = header(d->data, SectionTableStart);
-    const quint32 end = header(d->data, SectionTableEnd);
-    if (section > int((end - start) / sectionRecordSize)) {
+    const qsizetype start = header(d->data, SectionTableStart);
+    const qsizetype end = tableEnd(d->data, SectionTableEnd);
+    if (section > (end - start) / sectionRecordSize) {
         return {};
     }
     QList<int> blocks;
-    for (quint32 offset = start; offset + sectionRecordSize <= end; offset += sectionRecordSize) {
+    for (qsizetype offset = start; offset + sectionRecordSize <= end; offset += sectionRecordSize) {
         if (section <= 0 || u16(d->data, offset) + 1 == section) {
             blocks.append(u16(d->data, offset + 2));
         }
@@ -877,7 +908,7 @@ QString VexoCharSelectData::combiningGlyphHtml(uint codePoint)
  * Finds characters by a query: code points written as U+XXXX, 0xXXXX, bare hexadecimal or decimal come
  * first, in query order, then every character with a name or annotation word starting with each word
  * of the query, by code point. A single character is looked up by its code; a run of C octal escapes
- * ("\303\251") is decoded as UTF-8 first. Waits for the search index if it is still being built.
+ * ("\303\251") is decoded as UTF-8 first.
  * Takes any text; an empty answer when the database cannot be read.
  */
 QList<uint> VexoCharSelectData::searchCharacters(const QString &query)
@@ -1001,13 +1032,13 @@ VexoCharSelectData::SearchIndex VexoCharSelectData::buildSearchIndex(const QByte
         }
     };
 
-    const quint32 namesEnd = header(data, NameIndexEnd);
-    for (quint32 record = header(data, NameIndexStart); record + nameRecordSize <= namesEnd; record += nameRecordSize) {
-        indexText(u16(data, record), QString::fromUtf8(cString(data, u32(data, record + 2) + 1)));
+    const qsizetype namesEnd = tableEnd(data, NameIndexEnd);
+    for (qsizetype record = header(data, NameIndexStart); record + nameRecordSize <= namesEnd; record += nameRecordSize) {
+        indexText(u16(data, record), QString::fromUtf8(stringAt(data, qsizetype(u32(data, record + 2)) + 1)));
     }
 
-    const quint32 detailsEnd = header(data, DetailIndexEnd);
-    for (quint32 record = header(data, DetailIndexStart); record + detailRecordSize <= detailsEnd; record += detailRecordSize) {
+    const qsizetype detailsEnd = tableEnd(data, DetailIndexEnd);
+    for (qsizetype record = header(data, DetailIndexStart); record + detailRecordSize <= detailsEnd; record += detailRecordSize) {
         const quint16 key = u16(data, record);
         for (const DetailList list : {Aliases, Notes, ApproximateEquivalents, Equivalents}) {
             const int count = u8(data, record + list + 4);

@@ -57,6 +57,7 @@ public:
 
     // Reads the given file instead of the built-in resource; for tests of damaged databases.
     explicit VexoCharSelectData(const QString &fileName);
+    static std::unique_ptr<VexoCharSelectData> fromBytes(const QByteArray &database);
     ~VexoCharSelectData();
 
     static VexoCharSelectData *instance();
@@ -84,6 +85,7 @@ public:
     static bool isDefaultIgnorable(uint codePoint);
 
     int blockIndexOf(uint codePoint);
+    int blockContaining(uint codePoint);
     QString blockTitle(int block);
     QString blockTitleOf(uint codePoint);
     QList<uint> blockCodePoints(int block);
