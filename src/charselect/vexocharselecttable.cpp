@@ -2,6 +2,7 @@
 
 #include "vexocharselectdata_p.h"
 #include "vexocharselectitemmodel_p.h"
+#include "vexolifetime_p.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -264,7 +265,10 @@ VexoCharSelectTable::VexoCharSelectTable(QWidget *parent, const QFont &font)
     d->updateCellSizes();
 }
 
-VexoCharSelectTable::~VexoCharSelectTable() = default;
+VexoCharSelectTable::~VexoCharSelectTable()
+{
+    VexoPrivate::deleteChildren(this);
+}
 
 void VexoCharSelectTable::setCellFont(const QFont &font)
 {
