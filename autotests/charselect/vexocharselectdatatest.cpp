@@ -1,4 +1,6 @@
 #include "vexocharselectdata_p.h"
+#include "vexocharselectdetails_p.h"
+#include "vexocharselectindex_p.h"
 #include "vexotestsupport.h"
 
 #include <QFile>
@@ -156,7 +158,7 @@ void VexoCharSelectDataTest::initTestCase()
 
     // The oracle reads the stored names itself, since characterName() composes names the file lacks.
     const auto addText = [this](uint codePoint, const QString &text) {
-        for (const QString &word : VexoCharSelectData::splitIntoWords(text)) {
+        for (const QString &word : VexoCharSelectSearchIndex::splitIntoWords(text)) {
             m_words[codePoint].append(word.toLower());
         }
     };
@@ -562,14 +564,14 @@ void VexoCharSelectDataTest::glyphHtml()
 {
     QFont font;
     font.setFamily(QStringLiteral("Sans"));
-    QCOMPARE(m_data->glyphHtml(0x41, font), QStringLiteral("<font size=\"+4\" face=\"Sans\">&#65;</font>"));
-    QCOMPARE(m_data->glyphHtml(0x200B, font), QStringLiteral("<b>Non-printable</b>"));
-    QCOMPARE(m_data->glyphHtml(0xFDD0, font), QStringLiteral("<b>Non-printable</b>"));
-    QVERIFY(m_data->glyphHtml(0x301, font).contains(QStringLiteral("(ab&#769;c)")));
-    QCOMPARE(VexoCharSelectData::combiningGlyphHtml(0x301), QStringLiteral("&nbsp;&#769;&nbsp; (ab&#769;c)"));
+    QCOMPARE(VexoCharSelectDetails::glyphHtml(0x41, font), QStringLiteral("<font size=\"+4\" face=\"Sans\">&#65;</font>"));
+    QCOMPARE(VexoCharSelectDetails::glyphHtml(0x200B, font), QStringLiteral("<b>Non-printable</b>"));
+    QCOMPARE(VexoCharSelectDetails::glyphHtml(0xFDD0, font), QStringLiteral("<b>Non-printable</b>"));
+    QVERIFY(VexoCharSelectDetails::glyphHtml(0x301, font).contains(QStringLiteral("(ab&#769;c)")));
+    QCOMPARE(VexoCharSelectDetails::combiningGlyphHtml(0x301), QStringLiteral("&nbsp;&#769;&nbsp; (ab&#769;c)"));
 
     font.setFamily(QStringLiteral("Evil\" onmouseover=\"x<b>"));
-    QCOMPARE(m_data->glyphHtml(0x41, font),
+    QCOMPARE(VexoCharSelectDetails::glyphHtml(0x41, font),
              QStringLiteral("<font size=\"+4\" face=\"Evil&quot; onmouseover=&quot;x&lt;b&gt;\">&#65;</font>"));
 }
 
@@ -691,7 +693,7 @@ void VexoCharSelectDataTest::splitIntoWords()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, words);
-    QCOMPARE(VexoCharSelectData::splitIntoWords(text), words);
+    QCOMPARE(VexoCharSelectSearchIndex::splitIntoWords(text), words);
 }
 
 void VexoCharSelectDataTest::germanTextsAgree()

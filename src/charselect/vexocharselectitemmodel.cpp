@@ -1,6 +1,7 @@
 #include "vexocharselectitemmodel_p.h"
 
 #include "vexocharselectdata_p.h"
+#include "vexocharselectdetails_p.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -79,7 +80,7 @@ QVariant VexoCharSelectItemModel::data(const QModelIndex &index, int role) const
         }
         return QVariant();
     case Qt::ToolTipRole:
-        return QString(db->glyphHtml(c, d->font) + QLatin1String("<br />") + db->characterName(c).toHtmlEscaped()
+        return QString(VexoCharSelectDetails::glyphHtml(c, d->font) + QLatin1String("<br />") + db->characterName(c).toHtmlEscaped()
                        + QLatin1String("<br />") + QCoreApplication::translate("VexoCharSelectItemModel", "Unicode code point:")
                        + QLatin1Char(' ') + db->codeText(c, 4, QStringLiteral("U+"), 16) + QLatin1String("<br />")
                        + QCoreApplication::translate("VexoCharSelectItemModel", "In decimal", "Character") + QLatin1Char(' ')
