@@ -1,3 +1,4 @@
+#include "vexocharselectdata_p.h"
 #include "vexocharselectitemmodel_p.h"
 #include "vexocharselecttable_p.h"
 #include "vexotestsupport.h"
@@ -90,6 +91,8 @@ private Q_SLOTS:
     void selectingLastColumnDoesNotScrollSideways();
     void unlistedCodePointLeavesFocus();
     void fontChangeRedrawsGlyphs();
+    void paintedGlyphsFitTheirCells_data();
+    void paintedGlyphsFitTheirCells();
 };
 
 void VexoCharSelectTableTest::modelPassesTester()
@@ -409,6 +412,59 @@ void VexoCharSelectTableTest::fontChangeRedrawsGlyphs()
 
     table.setCellFont(QFont(QStringLiteral("DejaVu Sans"), 8));
     QCOMPARE(inkHeight(table), small);
+}
+
+void VexoCharSelectTableTest::paintedGlyphsFitTheirCells_data()
+{
+    QTest::addColumn<QList<uint>>("codePoints");
+    VexoCharSelectData *db = VexoCharSelectData::instance();
+    const auto block = [db](uint member) { return db->blockCodePoints(db->blockIndexOf(member)); };
+    // One glyph wider than the font's height (PER TEN THOUSAND SIGN) among many narrow ones, where no
+    // even sample of the list looks.
+    QList<uint> oneWide(640, 'i');
+    oneWide[5] = 0x2031;
+    QTest::newRow("one wide glyph among narrow ones") << oneWide;
+    QTest::newRow("canadian syllabics") << block(0x1400);
+    QTest::newRow("ideographs") << block(0x4E00);
+    QTest::newRow("basic latin") << block(0x41);
+}
+
+// The block is painted page by page; every glyph in view must fit the width of its cell.
+void VexoCharSelectTableTest::paintedGlyphsFitTheirCells()
+{
+    QFETCH(QList<uint>, codePoints);
+    TableFixture fixture(codePoints);
+    VexoCharSelectTable &table = fixture.table;
+    table.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const QFontMetrics metrics(table.cellFont());
+
+    // The ideographs are many; a few pages across them are enough, the rare wide ones are all seen.
+    const int pageCount = codePoints.size() > 4000 ? 4 : 1000;
+    QScrollBar *scrollBar = table.verticalScrollBar();
+    for (int page = 0; page < pageCount; ++page) {
+        table.viewport()->grab();
+        const QRect area = table.viewport()->rect();
+        const int lastRow = table.rowAt(area.bottom()) < 0 ? table.model()->rowCount() - 1 : table.rowAt(area.bottom());
+        for (int row = qMax(0, table.rowAt(area.top())); row <= lastRow; ++row) {
+            for (int column = 0; column < table.model()->columnCount(); ++column) {
+                const QModelIndex index = table.model()->index(row, column);
+                const QString text = index.data(Qt::DisplayRole).toString();
+                if (text.isEmpty()) {
+                    continue;
+                }
+                const int width = metrics.boundingRect(text).width();
+                QVERIFY2(width <= table.visualRect(index).width(),
+                         qPrintable(QStringLiteral("U+%1 is %2 pixels wide in a cell of %3")
+                                        .arg(index.data(VexoCharSelectItemModel::CodePointRole).toUInt(), 4, 16, QLatin1Char('0'))
+                                        .arg(width)
+                                        .arg(table.visualRect(index).width())));
+            }
+        }
+        if (scrollBar->value() == scrollBar->maximum()) {
+            break;
+        }
+        scrollBar->setValue(scrollBar->value() + scrollBar->pageStep());
+    }
 }
 
 VEXO_TEST_MAIN(VexoCharSelectTableTest)
