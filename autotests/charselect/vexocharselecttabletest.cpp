@@ -4,10 +4,13 @@
 #include "vexotestsupport.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
+
+#include <cmath>
 
 namespace
 {
@@ -93,6 +96,10 @@ private Q_SLOTS:
     void fontChangeRedrawsGlyphs();
     void paintedGlyphsFitTheirCells_data();
     void paintedGlyphsFitTheirCells();
+    void cellsFollowThePalette_data();
+    void cellsFollowThePalette();
+    void cellsTellAssistiveTechnology();
+    void currentCellShowsFocusFrame();
 };
 
 void VexoCharSelectTableTest::modelPassesTester()
@@ -465,6 +472,113 @@ void VexoCharSelectTableTest::paintedGlyphsFitTheirCells()
         }
         scrollBar->setValue(scrollBar->value() + scrollBar->pageStep());
     }
+}
+
+namespace
+{
+double luminance(QColor color)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour of a cell's ink that differs most from its background.
+QColor strongestInk(const QImage &image, const QRect &cell, QColor background)
+{
+    QColor strongest = background;
+    for (int y = cell.top() + 2; y < cell.bottom() - 1; ++y) {
+        for (int x = cell.left() + 2; x < cell.right() - 1; ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (contrast(pixel, background) > contrast(strongest, background)) {
+                strongest = pixel;
+            }
+        }
+    }
+    return strongest;
+}
+}
+
+void VexoCharSelectTableTest::cellsFollowThePalette_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// A palette given to the grid alone (as a dark window gets one) colours every cell: a character on the
+// base colour, one the font lacks on the button colour, each glyph readable on its cell.
+void VexoCharSelectTableTest::cellsFollowThePalette()
+{
+    QFETCH(bool, dark);
+    // U+0378 is unassigned: no font draws it.
+    TableFixture fixture({'A', 0x378, 'W'});
+    VexoCharSelectTable &table = fixture.table;
+    table.setCellFont(QFont(QStringLiteral("DejaVu Sans"), 20));
+    QPalette palette = table.palette();
+    if (dark) {
+        palette.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+        palette.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+        palette.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+        palette.setColor(QPalette::Text, Qt::white);
+    }
+    table.setPalette(palette);
+    table.setCurrentIndex(QModelIndex());
+    table.clearSelection();
+    const QImage image = table.viewport()->grab().toImage();
+
+    const QRect letter = table.visualRect(table.model()->index(0, 2));
+    const QRect missing = table.visualRect(table.model()->index(0, 1));
+    QCOMPARE(image.pixelColor(letter.topLeft() + QPoint(1, 1)), palette.color(QPalette::Base));
+    QCOMPARE(image.pixelColor(missing.topLeft() + QPoint(1, 1)), palette.color(QPalette::Button));
+    const QColor ink = strongestInk(image, letter, palette.color(QPalette::Base));
+    QVERIFY2(contrast(ink, palette.color(QPalette::Base)) >= 3.0, qPrintable(ink.name()));
+}
+
+// Each cell tells its code and name; the cell a screen reader reports as focused is the current one.
+void VexoCharSelectTableTest::cellsTellAssistiveTechnology()
+{
+    TableFixture fixture({0x41, 0x20AC, 0x3B1});
+    VexoCharSelectTable &table = fixture.table;
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(&table);
+    QVERIFY(view);
+    QAccessibleTableInterface *cells = view->tableInterface();
+    QVERIFY(cells);
+    QAccessibleInterface *euro = cells->cellAt(0, 1);
+    QVERIFY(euro);
+    QCOMPARE(euro->text(QAccessible::Name), QStringLiteral("U+20AC EURO SIGN"));
+    QCOMPARE(euro->role(), QAccessible::Cell);
+
+    table.setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    table.selectCodePoint(0x3B1);
+    QAccessibleInterface *focused = view->focusChild();
+    QVERIFY(focused);
+    QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("U+03B1 GREEK SMALL LETTER ALPHA"));
+}
+
+// The current cell of a focused grid is framed, so a keyboard user sees where the arrows start.
+void VexoCharSelectTableTest::currentCellShowsFocusFrame()
+{
+    TableFixture fixture({'A', 'B', 'C'});
+    VexoCharSelectTable &table = fixture.table;
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    table.selectCodePoint('B');
+    table.clearFocus();
+    const QRect cell = table.visualRect(table.model()->index(0, 1));
+    const QImage unfocused = table.viewport()->grab(cell).toImage();
+    table.setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(table.hasFocus());
+    const QImage focused = table.viewport()->grab(cell).toImage();
+    QVERIFY(focused != unfocused);
 }
 
 VEXO_TEST_MAIN(VexoCharSelectTableTest)

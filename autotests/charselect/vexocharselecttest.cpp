@@ -5,6 +5,7 @@
 #include "vexotestsupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QFontInfo>
@@ -148,6 +149,7 @@ private Q_SLOTS:
     void actionsLeaveOwnerWithSelector();
     void propertiesNameTheirChangeSignals_data();
     void propertiesNameTheirChangeSignals();
+    void tabRunsFromSearchToGridToControls();
     void backActionGoesBack();
     void rightToLeftSwapsActionIcons_data();
     void rightToLeftSwapsActionIcons();
@@ -717,6 +719,25 @@ void VexoCharSelectTest::propertiesNameTheirChangeSignals()
     QVERIFY(found.isValid());
     QVERIFY(found.hasNotifySignal());
     QCOMPARE(found.notifySignal().name(), signal);
+}
+
+void VexoCharSelectTest::tabRunsFromSearchToGridToControls()
+{
+    VexoCharSelect selector(nullptr, allControls);
+    Parts parts(selector);
+    selector.show();
+    QVERIFY(QTest::qWaitForWindowActive(&selector));
+    parts.search->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), parts.search);
+
+    const QList<QWidget *> expected{parts.table, parts.sectionCombo, parts.blockCombo, parts.fontCombo, parts.sizeSpin};
+    for (QWidget *next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY2(focused == next || next->isAncestorOf(focused),
+                 qPrintable(QStringLiteral("%1 instead of %2").arg(QLatin1String(focused->metaObject()->className()),
+                                                                   QLatin1String(next->metaObject()->className()))));
+    }
 }
 
 void VexoCharSelectTest::backActionGoesBack()

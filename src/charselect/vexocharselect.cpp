@@ -278,6 +278,17 @@ void VexoCharSelectPrivate::setup(VexoCharSelect::Controls controls, QObject *ow
         onDetailLinkClicked(url);
     });
 
+    // Tab goes where a user looks next: from the search to the results, then to the choice of block and
+    // font, the history and the description; the order of creation follows the layout instead.
+    QList<QWidget *> order;
+    if (searchLine) {
+        order.append(searchLine);
+    }
+    order += {table, sectionCombo, blockCombo, fontCombo, fontSizeSpin, backButton, forwardButton, detailBrowser};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+    }
+
     q->setFocusPolicy(Qt::StrongFocus);
     if (searchLine) {
         q->setFocusProxy(searchLine);

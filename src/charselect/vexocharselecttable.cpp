@@ -103,11 +103,10 @@ public:
                                                                                    : QPalette::Inactive;
         const bool selected = option.state & QStyle::State_Selected;
         painter->save();
-        if (selected) {
-            painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
-        } else if (const QVariant background = index.data(Qt::BackgroundRole); background.canConvert<QBrush>()) {
-            painter->fillRect(option.rect, qvariant_cast<QBrush>(background));
-        }
+        // From the view's palette rather than the model's colours, which are the application's: a
+        // dark palette given to the window alone must not leave light cells under light text.
+        const bool missing = index.data(VexoCharSelectItemModel::MissingGlyphRole).toBool();
+        painter->fillRect(option.rect, option.palette.brush(group, selected ? QPalette::Highlight : missing ? QPalette::Button : QPalette::Base));
         const QString text = index.data(Qt::DisplayRole).toString();
         if (!text.isEmpty()) {
             painter->setFont(qvariant_cast<QFont>(index.data(Qt::FontRole)));
@@ -302,9 +301,8 @@ VexoCharSelectTable::VexoCharSelectTable(QWidget *parent, const QFont &font)
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::SingleSelection);
 
-    QPalette pal;
-    pal.setBrush(backgroundRole(), QBrush(palette().color(QPalette::Base)));
-    setPalette(pal);
+    // The frame around the cells shows the cells' own colour, from whatever palette applies now or later.
+    setBackgroundRole(QPalette::Base);
 
     verticalHeader()->setVisible(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
