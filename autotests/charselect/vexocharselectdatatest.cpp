@@ -116,6 +116,8 @@ private Q_SLOTS:
     void unusableFileGivesEmptyAnswers_data();
     void unusableFileGivesEmptyAnswers();
     void truncatedFileReadsNothingPastItsEnd();
+    void damagedCategoryFallsBackToQt_data();
+    void damagedCategoryFallsBackToQt();
     void annotationsOfKnownCharacters();
     void crossReferencesKeepTheirCodePoints();
     void notesOfHeadersStayWithHeaders();
@@ -438,6 +440,27 @@ void VexoCharSelectDataTest::truncatedFileReadsNothingPastItsEnd()
             data->searchCharacters(QStringLiteral("latin"));
         }
     }
+}
+
+void VexoCharSelectDataTest::damagedCategoryFallsBackToQt_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::newRow("zero") << 0;
+    QTest::newRow("one past the last") << int(QChar::Symbol_Other) + 2;
+    QTest::newRow("largest byte") << 255;
+}
+
+void VexoCharSelectDataTest::damagedCategoryFallsBackToQt()
+{
+    QFETCH(int, stored);
+    QByteArray bytes = smallDatabase(180, 0xEB00);
+    const qsizetype name = bytes.indexOf("LATIN CAPITAL LETTER A");
+    QVERIFY(name > 0);
+    bytes[name - 1] = char(stored);
+    const auto data = VexoCharSelectData::fromBytes(bytes);
+    QCOMPARE(data->characterName(0x41), QStringLiteral("LATIN CAPITAL LETTER A"));
+    QCOMPARE(data->generalCategory(0x41), QChar::Letter_Uppercase);
+    QVERIFY(data->isPrintableCharacter(0x41));
 }
 
 void VexoCharSelectDataTest::annotationsOfKnownCharacters()

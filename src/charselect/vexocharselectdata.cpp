@@ -297,13 +297,19 @@ QStringList VexoCharSelectData::ideographReadings(uint codePoint)
     return readings;
 }
 
+/*!
+ * The general category the database gives a character; Qt's own for one it lacks, and for a damaged
+ * entry.
+ */
 QChar::Category VexoCharSelectData::generalCategory(uint codePoint)
 {
     const quint16 key = ensureLoaded() ? d->key(codePoint) : noKey;
     if (key != noKey) {
         const qsizetype record = findRecord(d->data, header(d->data, NameIndexStart), header(d->data, NameIndexEnd), nameRecordSize, key);
-        if (record >= 0) {
-            return QChar::Category(u8(d->data, u32(d->data, record + 2)) - 1);
+        // Stored as the category plus one; a damaged value outside the enumeration is not one.
+        const int stored = record >= 0 ? u8(d->data, u32(d->data, record + 2)) : 0;
+        if (stored >= 1 && stored <= QChar::Symbol_Other + 1) {
+            return QChar::Category(stored - 1);
         }
     }
     return QChar::category(char32_t(codePoint));
