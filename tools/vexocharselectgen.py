@@ -5,10 +5,12 @@ Reads UnicodeData.txt, NamesList.txt, Blocks.txt and Unihan_Readings.txt.bz2 fro
 character database folder (Debian's unicode-data package installs one under /usr/share/unicode) and
 writes the binary files compiled into the library:
 
-    vexocharselectgen.py [--unicode-dir DIR] [--index INDEX] OUTPUT
+    vexocharselectgen.py [--unicode-dir DIR] [--index INDEX] [--block-names HEADER] OUTPUT
 
 OUTPUT is the database; INDEX (default: OUTPUT with "-data" replaced by "-index") the word index of
-its names and annotations, which the library reads in place instead of building it at run time.
+its names and annotations, which the library reads in place instead of building it at run time;
+HEADER (default: src/charselect/vexocharselectblocknames_p.h of this repository) lists the block
+names for the translation tools, which cannot see texts that only the database holds.
 
 Everything is keyed by 16-bit record keys: the Basic Multilingual Plane without U+E000..U+EFFF (the
 first part of the private use area, which has no names to show) plus U+1F000..U+1FFFF, squeezed into
@@ -435,6 +437,28 @@ def build_index(data):
     return bytes(out)
 
 
+def block_names_header(data):
+    """A C++ header listing the block names of a database, each marked for translation in a context of
+    its own, in the order of the file."""
+    header = struct.unpack_from('<10I', data, 0)
+    names = data[header[4]:header[5]].split(b'\0')[:-1]
+    lines = [
+        '// Written by tools/vexocharselectgen.py from the block names of the character database; do not',
+        '// edit. The reader translates the names it reads from the database in the context below; this',
+        '// list only lets the translation tools see them.',
+        '#ifndef VEXOCHARSELECTBLOCKNAMES_P_H',
+        '#define VEXOCHARSELECTBLOCKNAMES_P_H',
+        '',
+        '#include <QtGlobal>',
+        '',
+        '[[maybe_unused]] static const char *const vexoCharSelectBlockNames[] = {',
+    ]
+    for name in names:
+        lines.append('    QT_TRANSLATE_NOOP("VexoCharSelectBlock", "%s"),' % name.decode('utf-8'))
+    lines += ['};', '', '#endif', '']
+    return '\n'.join(lines).encode('utf-8')
+
+
 def write_file(path, data):
     # Written beside the target first, so a failed run never leaves half a file behind.
     partial = path + '.partial'
@@ -448,6 +472,7 @@ def main():
     parser.add_argument('--unicode-dir', default='/usr/share/unicode',
                         help='folder of the Unicode character database files (default: %(default)s)')
     parser.add_argument('--index', help='the search index file to write (default: beside the database)')
+    parser.add_argument('--block-names', help='the header of block names to write (default: in src/charselect)')
     parser.add_argument('output', help='the database file to write')
     args = parser.parse_args()
     index_path = args.index
@@ -459,8 +484,11 @@ def main():
     except GeneratorError as error:
         sys.exit('%s: error: %s' % (os.path.basename(sys.argv[0]), error))
     index = build_index(data)
+    block_names = args.block_names or os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'src',
+                                                   'charselect', 'vexocharselectblocknames_p.h')
     write_file(args.output, data)
     write_file(index_path, index)
+    write_file(block_names, block_names_header(data))
 
 
 if __name__ == '__main__':

@@ -730,7 +730,18 @@ void VexoCharSelectDataTest::germanTextsAgree()
     const QString all = m_data->sectionTitle(0);
     const QString privateUse = m_data->characterName(0xE000);
     const QString category = VexoCharSelectData::categoryLabel(QChar::Letter_Uppercase);
+    QStringList blocks;
+    for (int block = 0; block < m_blockCount; ++block) {
+        blocks.append(m_data->blockTitle(block));
+    }
     QCoreApplication::removeTranslator(&german);
+    QStringList untranslated;
+    for (int block = 0; block < m_blockCount; ++block) {
+        const QByteArray name = m_data->blockTitle(block).toUtf8();
+        if (german.translate("VexoCharSelectBlock", name.constData()).isEmpty()) {
+            untranslated.append(QString::fromUtf8(name));
+        }
+    }
 
     QCOMPARE(titles.at(0), QStringLiteral("Alle"));
     QCOMPARE(titles.at(1), QStringLiteral("Europ\u00E4ische Schriften"));
@@ -741,6 +752,10 @@ void VexoCharSelectDataTest::germanTextsAgree()
     QVERIFY(combining);
     QCOMPARE(privateUse, QStringLiteral("<Privat genutzt>"));
     QCOMPARE(category, QStringLiteral("Buchstabe, Gro\u00DFbuchstabe"));
+    // Every block name has its German one (some, such as Thaana, read the same).
+    QCOMPARE(blocks.at(0), QStringLiteral("Basis-Lateinisch"));
+    QCOMPARE(blocks.at(m_data->blockIndexOf(0x4E00)), QStringLiteral("Vereinheitlichte CJK-Ideogramme"));
+    QCOMPARE(untranslated, QStringList());
 }
 
 QList<uint> VexoCharSelectDataTest::bruteForceSearch(const QStringList &words) const

@@ -56,7 +56,8 @@ void VexoCharSelectGeneratorTest::initTestCase()
 int VexoCharSelectGeneratorTest::generate(const QString &sourceDir, const QString &output, QString *errors)
 {
     QProcess process;
-    process.start(m_python, {QStringLiteral(VEXO_GENERATOR), QStringLiteral("--unicode-dir"), sourceDir, output});
+    process.start(m_python, {QStringLiteral(VEXO_GENERATOR), QStringLiteral("--unicode-dir"), sourceDir,
+                             QStringLiteral("--block-names"), output + QStringLiteral("-blocknames.h"), output});
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
         *errors = QStringLiteral("the generator did not finish");
         return -1;
@@ -88,6 +89,8 @@ void VexoCharSelectGeneratorTest::regeneratesTheCommittedDatabase()
     QVERIFY2(generatedIndex == readFile(QStringLiteral(VEXO_COMMITTED_INDEX)), "the committed index differs: regenerate it");
     QVERIFY(generatedIndex == readFile(QStringLiteral(":/nuvo6/vexocharselect/vexocharselect-index")));
     QVERIFY(generatedIndex == VexoCharSelectSearchIndex::build(generated));
+    QVERIFY2(readFile(output + QStringLiteral("-blocknames.h")) == readFile(QStringLiteral(VEXO_COMMITTED_BLOCK_NAMES)),
+             "the committed block names differ: regenerate them");
 }
 
 void VexoCharSelectGeneratorTest::failsOnBlocksItCannotPlace_data()
@@ -131,6 +134,7 @@ void VexoCharSelectGeneratorTest::failsOnBlocksItCannotPlace()
     QVERIFY2(errors.contains(error), qPrintable(errors));
     QVERIFY(!QFile::exists(output));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out-index"))));
+    QVERIFY(!QFile::exists(output + QStringLiteral("-blocknames.h")));
 }
 
 VEXO_TEST_MAIN(VexoCharSelectGeneratorTest)

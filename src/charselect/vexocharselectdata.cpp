@@ -384,7 +384,8 @@ QString VexoCharSelectData::blockTitle(int block)
     if (block < 0 || block >= count) {
         return QString();
     }
-    return translatedText("VexoCharSelectData", nthString(d->data, header(d->data, DetailIndexEnd), block), "VexoCharselect unicode block name");
+    // The generator lists the names in vexocharselectblocknames_p.h, in this context of their own.
+    return translatedText("VexoCharSelectBlock", nthString(d->data, header(d->data, DetailIndexEnd), block), nullptr);
 }
 
 QString VexoCharSelectData::blockTitleOf(uint codePoint)

@@ -1,5 +1,6 @@
 #include "vexocharselectnames_p.h"
 
+#include "vexocharselectblocknames_p.h"
 #include "vexocharselectdata_p.h"
 
 #include <QCoreApplication>
