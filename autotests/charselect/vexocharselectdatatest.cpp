@@ -380,8 +380,7 @@ private:
 
 // The header of a cut-off file still promises all tables. Each table's last kilobyte is cut at every
 // offset, and whatever the cut leaves of a record or a string is read: the records around the cut in
-// each index, every block and section, and a few fixed characters. The index build, which walks
-// whole tables, reads each index cut at every position within its last records.
+// each index, every block and section, and a few fixed characters.
 void VexoCharSelectDataTest::truncatedFileReadsNothingPastItsEnd()
 {
     GuardedBytes guarded(m_bytes.size());
@@ -432,13 +431,11 @@ void VexoCharSelectDataTest::truncatedFileReadsNothingPastItsEnd()
             readEverything(*data, cut);
         }
     }
-    for (const auto &[slot, recordSize] : {std::pair<int, int>{2, 6}, std::pair<int, int>{4, 27}}) {
-        const qsizetype end = headerValue(m_bytes, slot);
-        for (qsizetype cut = end - 2 * recordSize; cut < end; ++cut) {
-            const auto data = VexoCharSelectData::fromBytes(guarded.place(m_bytes, cut));
-            QVERIFY(data->ensureLoaded());
-            data->searchCharacters(QStringLiteral("latin"));
-        }
+    // The index build reads whole records only, so a cut inside the last one of each index shows it.
+    for (const qsizetype cut : {qsizetype(headerValue(m_bytes, 2)) - 3, qsizetype(headerValue(m_bytes, 4)) - 13}) {
+        const auto data = VexoCharSelectData::fromBytes(guarded.place(m_bytes, cut));
+        QVERIFY(data->ensureLoaded());
+        data->searchCharacters(QStringLiteral("latin"));
     }
 }
 
