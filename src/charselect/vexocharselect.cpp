@@ -615,6 +615,7 @@ void VexoCharSelect::setAllPlanesEnabled(bool all)
     Q_EMIT allPlanesEnabledChanged(all);
 }
 
+// Only the base class's hint; the override stays so that the class's interface stays stable.
 QSize VexoCharSelect::sizeHint() const
 {
     return QWidget::sizeHint();

@@ -326,6 +326,8 @@ bool VexoCharSelectData::isShowable(uint codePoint)
     return codePoint != 0xFDD0 && codePoint != 0xFDD1 && !isDefaultIgnorable(codePoint) && isPrintableCharacter(codePoint);
 }
 
+// The file marks combining marks only by the section of their block, so the translated titles are
+// compared; both sides translate the same text, which keeps the answer the same in every language.
 bool VexoCharSelectData::isCombiningCharacter(uint codePoint)
 {
     return sectionTitleOf(codePoint) == QCoreApplication::translate("VexoCharSelectData", "Combining Diacritics", "VexoCharSelect section name");

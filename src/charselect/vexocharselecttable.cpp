@@ -411,6 +411,7 @@ void VexoCharSelectTable::keyPressEvent(QKeyEvent *event)
     }
     switch (event->key()) {
     case Qt::Key_Space:
+        // Space types a space, whichever cell is current, as it would in the text being edited.
         Q_EMIT activated(0x20);
         return;
     case Qt::Key_Return:
