@@ -104,7 +104,8 @@ public:
     {
         const QStringList wanted = VexoCharSelectSearchIndex::splitIntoWords(query.toLower());
         qsizetype hits = 0;
-        for (const auto &[codePoint, words] : m_entries) {
+        for (const auto &entry : m_entries) {
+            const QStringList &words = entry.second;
             const bool all = std::all_of(wanted.begin(), wanted.end(), [&words](const QString &prefix) {
                 return std::any_of(words.begin(), words.end(), [&prefix](const QString &word) { return word.startsWith(prefix); });
             });

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 #include <QStringList>
 #include <QtEndian>
 
@@ -119,6 +120,12 @@ inline QStringList stringList(const QByteArray &data, qsizetype offset, int coun
         offset += text.size() + 1;
     }
     return strings;
+}
+
+// A code point as upper-case hexadecimal of at least four digits, as names and cross references write it.
+inline QString hexCode(uint value)
+{
+    return QString::number(value, 16).toUpper().rightJustified(4, QLatin1Char('0'));
 }
 
 inline KeyScheme keySchemeOf(const QByteArray &data)

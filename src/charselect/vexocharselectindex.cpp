@@ -62,11 +62,6 @@ void appendU32(QByteArray *out, quint32 value)
     qToLittleEndian(value, bytes);
     out->append(bytes, 4);
 }
-
-QString hexCode(uint value)
-{
-    return QString::number(value, 16).toUpper().rightJustified(4, QLatin1Char('0'));
-}
 }
 
 /*!

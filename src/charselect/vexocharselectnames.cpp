@@ -2,6 +2,7 @@
 
 #include "vexocharselectblocknames_p.h"
 #include "vexocharselectdata_p.h"
+#include "vexocharselectformat_p.h"
 
 #include <QCoreApplication>
 
@@ -96,12 +97,6 @@ constexpr uint hangulTrailingCount = 28;
 static_assert(std::size(jamoLeading) * hangulVowelTimesTrailing == hangulCount, "19 leading jamo");
 static_assert(std::size(jamoVowel) * hangulTrailingCount == hangulVowelTimesTrailing, "21 vowels");
 static_assert(std::size(jamoTrailing) == hangulTrailingCount, "28 trailing jamo");
-
-
-QString hexCode(uint value)
-{
-    return QString::number(value, 16).toUpper().rightJustified(4, QLatin1Char('0'));
-}
 }
 
 /*!
@@ -115,7 +110,7 @@ std::optional<QString> VexoCharSelectNames::rangeName(uint c)
         return QCoreApplication::translate("VexoCharSelectData", "<noncharacter>");
     }
     if ((c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x20000 && c <= 0x2F7FF)) {
-        return QLatin1String("CJK UNIFIED IDEOGRAPH-") + hexCode(c);
+        return QLatin1String("CJK UNIFIED IDEOGRAPH-") + VexoCharSelectFormat::hexCode(c);
     }
     if (c >= 0xAC00 && c <= 0xD7AF) {
         const uint s = c - hangulFirst;
@@ -139,7 +134,7 @@ std::optional<QString> VexoCharSelectNames::rangeName(uint c)
         return QCoreApplication::translate("VexoCharSelectData", "<Private Use>");
     }
     if ((c >= 0xF900 && c <= 0xFAFF) || (c >= 0x2F800 && c <= 0x2FFFF)) {
-        return QLatin1String("CJK COMPATIBILITY IDEOGRAPH-") + hexCode(c);
+        return QLatin1String("CJK COMPATIBILITY IDEOGRAPH-") + VexoCharSelectFormat::hexCode(c);
     }
     return std::nullopt;
 }
