@@ -29,6 +29,13 @@ namespace
 QTextStream out(stdout);
 constexpr int runs = 7;
 
+// One line for benchmarks/run: figure, our ratio against the peer (lower is better), the ratio it
+// must not exceed, details; tab-separated.
+void tableLine(const QString &figure, double ratio, double target, const QString &details)
+{
+    out << QStringLiteral("vexo-bench\t%1\t%2\t%3\t%4\n").arg(figure).arg(ratio, 0, 'f', 3).arg(target, 0, 'f', 2).arg(details);
+}
+
 double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -66,7 +73,7 @@ qint64 peakMemoryKiB()
 void reportMachine()
 {
     const QStringList cjk = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
-    out << QStringLiteral("Machine: %1 cores, Qt %2 (run-time %3), %4 font families, CJK-capable: %5\n")
+    out << QStringLiteral("machine: %1 cores, Qt %2 (run-time %3), %4 font families, CJK-capable: %5\n")
                .arg(QThread::idealThreadCount())
                .arg(QLatin1String(QT_VERSION_STR), QLatin1String(qVersion()))
                .arg(QFontDatabase::families().size())
@@ -155,6 +162,9 @@ void reportSearch()
                    .arg(QStringLiteral("%1 us").arg(scanned, 0, 'f', 0), 12)
                    .arg(scanHits, 6)
                    .arg(QStringLiteral("%1x").arg(scanned / std::max(indexed, 0.001), 0, 'f', 0), 8);
+        tableLine(QStringLiteral("charselect-search-%1").arg(QString::fromLatin1(query.first).replace(QLatin1Char(' '), QLatin1Char('-'))),
+                  indexed / std::max(scanned, 0.001), 1.0,
+                  QStringLiteral("%1 us, %2 hits vs naive scan %3 us, %4 hits").arg(indexed, 0, 'f', 1).arg(indexedHits).arg(scanned, 0, 'f', 0).arg(scanHits));
     }
     out.flush();
 }
@@ -207,7 +217,7 @@ ChildRun runChild(const QStringList &arguments)
 }
 
 // Whole processes, A and B in turn, so that a drift of the machine's speed hits both alike.
-void reportFirstShowing(const QString &block, const QString &label)
+void reportFirstShowing(const QString &block, const QString &label, const QString &figure)
 {
     const QStringList selector{QStringLiteral("--show"), QStringLiteral("selector"), block};
     const QStringList dialog{QStringLiteral("--show"), QStringLiteral("dialog"), block};
@@ -237,14 +247,19 @@ void reportFirstShowing(const QString &block, const QString &label)
                .arg(median(selectorMemory), 0, 'f', 1)
                .arg(median(dialogMemory), 0, 'f', 1)
                .arg(median(selectorMemory) - median(dialogMemory), 0, 'f', 1);
+    tableLine(QStringLiteral("charselect-first-show-%1").arg(figure), median(ratios), 1.0,
+              QStringLiteral("%1 ms vs QFontDialog %2 ms").arg(median(selectorTimes), 0, 'f', 1).arg(median(dialogTimes), 0, 'f', 1));
+    // The memory target is the peer's peak plus 3 MiB; the ratio is against that sum.
+    tableLine(QStringLiteral("charselect-peak-memory-%1").arg(figure), median(selectorMemory) / (median(dialogMemory) + 3), 1.0,
+              QStringLiteral("%1 MiB vs QFontDialog %2 MiB + 3").arg(median(selectorMemory), 0, 'f', 1).arg(median(dialogMemory), 0, 'f', 1));
     out.flush();
 }
 
 void reportFreshProcesses()
 {
     out << QStringLiteral("First showing in a fresh process (whole processes, alternating, median of %1 pairs)\n").arg(runs);
-    reportFirstShowing(QStringLiteral("default"), QStringLiteral("default block (Basic Latin)"));
-    reportFirstShowing(QStringLiteral("cjk"), QStringLiteral("CJK Unified Ideographs"));
+    reportFirstShowing(QStringLiteral("default"), QStringLiteral("default block (Basic Latin)"), QStringLiteral("default-block"));
+    reportFirstShowing(QStringLiteral("cjk"), QStringLiteral("CJK Unified Ideographs"), QStringLiteral("cjk-block"));
 
     QList<double> searches;
     qsizetype hits = 0;
@@ -255,6 +270,8 @@ void reportFreshProcesses()
         hits = fields.value(1).toLongLong();
     }
     out << QStringLiteral("  first search in a fresh process: %1 ms, %2 hits (target 1 ms or less)\n").arg(median(searches), 0, 'f', 2).arg(hits);
+    // Against the target's own millisecond, as the search has no peer in a fresh process.
+    tableLine(QStringLiteral("charselect-first-search"), median(searches), 1.0, QStringLiteral("%1 ms, %2 hits").arg(median(searches), 0, 'f', 2).arg(hits));
     out.flush();
 }
 }
