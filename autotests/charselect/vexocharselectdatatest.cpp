@@ -136,6 +136,8 @@ private Q_SLOTS:
     void searchMatchesBruteForce_data();
     void searchMatchesBruteForce();
     void searchFindsReferrersByCode();
+    void damagedIndexIsReplaced_data();
+    void damagedIndexIsReplaced();
     void searchTakesAnyText_data();
     void searchTakesAnyText();
 
@@ -189,6 +191,14 @@ void VexoCharSelectDataTest::databaseIsCompiledInUncompressed()
     QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
     QCOMPARE(headerValue(m_bytes, 0), 40u);
     QVERIFY(m_blockCount >= 174 && m_blockCount <= 180);
+
+    // The search index too is read in place, and belongs to this very database.
+    const QResource index(QStringLiteral(":/nuvo6/vexocharselect/vexocharselect-index"));
+    QVERIFY(index.isValid());
+    QCOMPARE(index.compressionAlgorithm(), QResource::NoCompression);
+    const VexoCharSelectSearchIndex stored(QByteArray::fromRawData(reinterpret_cast<const char *>(index.data()), qsizetype(index.size())));
+    QVERIFY(stored.isValid());
+    QCOMPARE(stored.databaseSize(), quint32(m_bytes.size()));
 }
 
 void VexoCharSelectDataTest::firstLookupFindsAliasOfNull()
@@ -838,6 +848,33 @@ void VexoCharSelectDataTest::searchFindsReferrersByCode()
     QVERIFY(m_data->searchCharacters(QStringLiteral("feff")).contains(0x20));
     QVERIFY(m_data->searchCharacters(QStringLiteral("1f12f")).contains(0xA9));
     QVERIFY(m_data->searchCharacters(QStringLiteral("grinning face")).contains(0x1F600));
+}
+
+void VexoCharSelectDataTest::damagedIndexIsReplaced_data()
+{
+    QTest::addColumn<QByteArray>("index");
+    const QByteArray built = VexoCharSelectSearchIndex::build(m_bytes);
+    QByteArray otherDatabase = built;
+    otherDatabase[0] = char(otherDatabase[0] + 1);
+    QByteArray hugeCount = built;
+    hugeCount[7] = char(0x7F);
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("of another database") << otherDatabase;
+    QTest::newRow("count beyond its bytes") << hugeCount;
+    QTest::newRow("cut off") << built.left(built.size() / 2);
+}
+
+// An index file the reader cannot use is replaced by one built from the database: the answers stay.
+void VexoCharSelectDataTest::damagedIndexIsReplaced()
+{
+    QFETCH(QByteArray, index);
+    QTemporaryDir dir;
+    const QString indexPath = dir.filePath(QStringLiteral("index"));
+    QVERIFY(writeFile(indexPath, index));
+    VexoCharSelectData data(resourceName, indexPath);
+    for (const QString &query : {QStringLiteral("latin small a"), QStringLiteral("grin"), QStringLiteral("fffd")}) {
+        QCOMPARE(data.searchCharacters(query), m_data->searchCharacters(query));
+    }
 }
 
 void VexoCharSelectDataTest::searchTakesAnyText_data()
