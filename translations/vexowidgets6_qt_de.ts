@@ -211,6 +211,729 @@
     </message>
 </context>
 <context>
+    <name>VexoCharSelectBlock</name>
+    <message>
+        <source>Basic Latin</source>
+        <translation>Basis-Lateinisch</translation>
+    </message>
+    <message>
+        <source>Latin-1 Supplement</source>
+        <translation>Lateinisch-1, Ergänzung</translation>
+    </message>
+    <message>
+        <source>Latin Extended-A</source>
+        <translation>Lateinisch, erweitert-A</translation>
+    </message>
+    <message>
+        <source>Latin Extended-B</source>
+        <translation>Lateinisch, erweitert-B</translation>
+    </message>
+    <message>
+        <source>IPA Extensions</source>
+        <translation>IPA-Erweiterungen</translation>
+    </message>
+    <message>
+        <source>Spacing Modifier Letters</source>
+        <translation>Modifizierende Zeichen mit Vorschub</translation>
+    </message>
+    <message>
+        <source>Combining Diacritical Marks</source>
+        <translation>Kombinierende diakritische Zeichen</translation>
+    </message>
+    <message>
+        <source>Greek and Coptic</source>
+        <translation>Griechisch und Koptisch</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Kyrillisch</translation>
+    </message>
+    <message>
+        <source>Cyrillic Supplement</source>
+        <translation>Kyrillisch, Ergänzung</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>Armenisch</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebräisch</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabisch</translation>
+    </message>
+    <message>
+        <source>Syriac</source>
+        <translation>Syrisch</translation>
+    </message>
+    <message>
+        <source>Arabic Supplement</source>
+        <translation>Arabisch, Ergänzung</translation>
+    </message>
+    <message>
+        <source>Thaana</source>
+        <translation>Thaana</translation>
+    </message>
+    <message>
+        <source>NKo</source>
+        <translation>N’Ko</translation>
+    </message>
+    <message>
+        <source>Samaritan</source>
+        <translation>Samaritanisch</translation>
+    </message>
+    <message>
+        <source>Mandaic</source>
+        <translation>Mandäisch</translation>
+    </message>
+    <message>
+        <source>Syriac Supplement</source>
+        <translation>Syrisch, Ergänzung</translation>
+    </message>
+    <message>
+        <source>Arabic Extended-B</source>
+        <translation>Arabisch, erweitert-B</translation>
+    </message>
+    <message>
+        <source>Arabic Extended-A</source>
+        <translation>Arabisch, erweitert-A</translation>
+    </message>
+    <message>
+        <source>Devanagari</source>
+        <translation>Devanagari</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>Bengalisch</translation>
+    </message>
+    <message>
+        <source>Gurmukhi</source>
+        <translation>Gurmukhi</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>Gujarati</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>Oriya</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>Tamilisch</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>Telugu</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>Kannada</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>Malayalam</translation>
+    </message>
+    <message>
+        <source>Sinhala</source>
+        <translation>Singhalesisch</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thailändisch</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>Laotisch</translation>
+    </message>
+    <message>
+        <source>Tibetan</source>
+        <translation>Tibetisch</translation>
+    </message>
+    <message>
+        <source>Myanmar</source>
+        <translation>Myanmar</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>Georgisch</translation>
+    </message>
+    <message>
+        <source>Hangul Jamo</source>
+        <translation>Hangul-Jamo</translation>
+    </message>
+    <message>
+        <source>Ethiopic</source>
+        <translation>Äthiopisch</translation>
+    </message>
+    <message>
+        <source>Ethiopic Supplement</source>
+        <translation>Äthiopisch, Ergänzung</translation>
+    </message>
+    <message>
+        <source>Cherokee</source>
+        <translation>Cherokee</translation>
+    </message>
+    <message>
+        <source>Unified Canadian Aboriginal Syllabics</source>
+        <translation>Vereinheitlichte Silbenzeichen kanadischer Ureinwohner</translation>
+    </message>
+    <message>
+        <source>Ogham</source>
+        <translation>Ogam</translation>
+    </message>
+    <message>
+        <source>Runic</source>
+        <translation>Runen</translation>
+    </message>
+    <message>
+        <source>Tagalog</source>
+        <translation>Tagalog</translation>
+    </message>
+    <message>
+        <source>Hanunoo</source>
+        <translation>Hanunó’o</translation>
+    </message>
+    <message>
+        <source>Buhid</source>
+        <translation>Buhid</translation>
+    </message>
+    <message>
+        <source>Tagbanwa</source>
+        <translation>Tagbanuwa</translation>
+    </message>
+    <message>
+        <source>Khmer</source>
+        <translation>Khmer</translation>
+    </message>
+    <message>
+        <source>Mongolian</source>
+        <translation>Mongolisch</translation>
+    </message>
+    <message>
+        <source>Unified Canadian Aboriginal Syllabics Extended</source>
+        <translation>Vereinheitlichte Silbenzeichen kanadischer Ureinwohner, erweitert</translation>
+    </message>
+    <message>
+        <source>Limbu</source>
+        <translation>Limbu</translation>
+    </message>
+    <message>
+        <source>Tai Le</source>
+        <translation>Tai Le</translation>
+    </message>
+    <message>
+        <source>New Tai Lue</source>
+        <translation>Neu-Tai-Lue</translation>
+    </message>
+    <message>
+        <source>Khmer Symbols</source>
+        <translation>Khmer-Symbole</translation>
+    </message>
+    <message>
+        <source>Buginese</source>
+        <translation>Buginesisch</translation>
+    </message>
+    <message>
+        <source>Tai Tham</source>
+        <translation>Lanna</translation>
+    </message>
+    <message>
+        <source>Combining Diacritical Marks Extended</source>
+        <translation>Kombinierende diakritische Zeichen, erweitert</translation>
+    </message>
+    <message>
+        <source>Balinese</source>
+        <translation>Balinesisch</translation>
+    </message>
+    <message>
+        <source>Sundanese</source>
+        <translation>Sundanesisch</translation>
+    </message>
+    <message>
+        <source>Batak</source>
+        <translation>Batak</translation>
+    </message>
+    <message>
+        <source>Lepcha</source>
+        <translation>Lepcha</translation>
+    </message>
+    <message>
+        <source>Ol Chiki</source>
+        <translation>Ol Chiki</translation>
+    </message>
+    <message>
+        <source>Cyrillic Extended-C</source>
+        <translation>Kyrillisch, erweitert-C</translation>
+    </message>
+    <message>
+        <source>Georgian Extended</source>
+        <translation>Georgisch, erweitert</translation>
+    </message>
+    <message>
+        <source>Sundanese Supplement</source>
+        <translation>Sundanesisch, Ergänzung</translation>
+    </message>
+    <message>
+        <source>Vedic Extensions</source>
+        <translation>Vedische Erweiterungen</translation>
+    </message>
+    <message>
+        <source>Phonetic Extensions</source>
+        <translation>Phonetische Erweiterungen</translation>
+    </message>
+    <message>
+        <source>Phonetic Extensions Supplement</source>
+        <translation>Phonetische Erweiterungen, Ergänzung</translation>
+    </message>
+    <message>
+        <source>Combining Diacritical Marks Supplement</source>
+        <translation>Kombinierende diakritische Zeichen, Ergänzung</translation>
+    </message>
+    <message>
+        <source>Latin Extended Additional</source>
+        <translation>Lateinisch, weitere Zusätze</translation>
+    </message>
+    <message>
+        <source>Greek Extended</source>
+        <translation>Griechisch, erweitert</translation>
+    </message>
+    <message>
+        <source>General Punctuation</source>
+        <translation>Allgemeine Interpunktion</translation>
+    </message>
+    <message>
+        <source>Superscripts and Subscripts</source>
+        <translation>Hoch- und tiefgestellte Zeichen</translation>
+    </message>
+    <message>
+        <source>Currency Symbols</source>
+        <translation>Währungszeichen</translation>
+    </message>
+    <message>
+        <source>Combining Diacritical Marks for Symbols</source>
+        <translation>Kombinierende diakritische Zeichen für Symbole</translation>
+    </message>
+    <message>
+        <source>Letterlike Symbols</source>
+        <translation>Buchstabenähnliche Symbole</translation>
+    </message>
+    <message>
+        <source>Number Forms</source>
+        <translation>Zahlzeichen</translation>
+    </message>
+    <message>
+        <source>Arrows</source>
+        <translation>Pfeile</translation>
+    </message>
+    <message>
+        <source>Mathematical Operators</source>
+        <translation>Mathematische Operatoren</translation>
+    </message>
+    <message>
+        <source>Miscellaneous Technical</source>
+        <translation>Verschiedene technische Zeichen</translation>
+    </message>
+    <message>
+        <source>Control Pictures</source>
+        <translation>Symbole für Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>Optical Character Recognition</source>
+        <translation>Optische Zeichenerkennung</translation>
+    </message>
+    <message>
+        <source>Enclosed Alphanumerics</source>
+        <translation>Umschlossene alphanumerische Zeichen</translation>
+    </message>
+    <message>
+        <source>Box Drawing</source>
+        <translation>Rahmenzeichen</translation>
+    </message>
+    <message>
+        <source>Block Elements</source>
+        <translation>Blockelemente</translation>
+    </message>
+    <message>
+        <source>Geometric Shapes</source>
+        <translation>Geometrische Formen</translation>
+    </message>
+    <message>
+        <source>Miscellaneous Symbols</source>
+        <translation>Verschiedene Symbole</translation>
+    </message>
+    <message>
+        <source>Dingbats</source>
+        <translation>Dingbats</translation>
+    </message>
+    <message>
+        <source>Miscellaneous Mathematical Symbols-A</source>
+        <translation>Verschiedene mathematische Symbole-A</translation>
+    </message>
+    <message>
+        <source>Supplemental Arrows-A</source>
+        <translation>Zusätzliche Pfeile-A</translation>
+    </message>
+    <message>
+        <source>Braille Patterns</source>
+        <translation>Braille-Muster</translation>
+    </message>
+    <message>
+        <source>Supplemental Arrows-B</source>
+        <translation>Zusätzliche Pfeile-B</translation>
+    </message>
+    <message>
+        <source>Miscellaneous Mathematical Symbols-B</source>
+        <translation>Verschiedene mathematische Symbole-B</translation>
+    </message>
+    <message>
+        <source>Supplemental Mathematical Operators</source>
+        <translation>Zusätzliche mathematische Operatoren</translation>
+    </message>
+    <message>
+        <source>Miscellaneous Symbols and Arrows</source>
+        <translation>Verschiedene Symbole und Pfeile</translation>
+    </message>
+    <message>
+        <source>Glagolitic</source>
+        <translation>Glagolitisch</translation>
+    </message>
+    <message>
+        <source>Latin Extended-C</source>
+        <translation>Lateinisch, erweitert-C</translation>
+    </message>
+    <message>
+        <source>Coptic</source>
+        <translation>Koptisch</translation>
+    </message>
+    <message>
+        <source>Georgian Supplement</source>
+        <translation>Georgisch, Ergänzung</translation>
+    </message>
+    <message>
+        <source>Tifinagh</source>
+        <translation>Tifinagh</translation>
+    </message>
+    <message>
+        <source>Ethiopic Extended</source>
+        <translation>Äthiopisch, erweitert</translation>
+    </message>
+    <message>
+        <source>Cyrillic Extended-A</source>
+        <translation>Kyrillisch, erweitert-A</translation>
+    </message>
+    <message>
+        <source>Supplemental Punctuation</source>
+        <translation>Zusätzliche Interpunktion</translation>
+    </message>
+    <message>
+        <source>CJK Radicals Supplement</source>
+        <translation>CJK-Radikale, Ergänzung</translation>
+    </message>
+    <message>
+        <source>Kangxi Radicals</source>
+        <translation>Kangxi-Radikale</translation>
+    </message>
+    <message>
+        <source>Ideographic Description Characters</source>
+        <translation>Ideografische Beschreibungszeichen</translation>
+    </message>
+    <message>
+        <source>CJK Symbols and Punctuation</source>
+        <translation>CJK-Symbole und -Interpunktion</translation>
+    </message>
+    <message>
+        <source>Hiragana</source>
+        <translation>Hiragana</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
+    <message>
+        <source>Bopomofo</source>
+        <translation>Bopomofo</translation>
+    </message>
+    <message>
+        <source>Hangul Compatibility Jamo</source>
+        <translation>Hangul-Jamo zur Kompatibilität</translation>
+    </message>
+    <message>
+        <source>Kanbun</source>
+        <translation>Kanbun</translation>
+    </message>
+    <message>
+        <source>Bopomofo Extended</source>
+        <translation>Bopomofo, erweitert</translation>
+    </message>
+    <message>
+        <source>CJK Strokes</source>
+        <translation>CJK-Striche</translation>
+    </message>
+    <message>
+        <source>Katakana Phonetic Extensions</source>
+        <translation>Phonetische Erweiterungen für Katakana</translation>
+    </message>
+    <message>
+        <source>Enclosed CJK Letters and Months</source>
+        <translation>Umschlossene CJK-Buchstaben und -Monate</translation>
+    </message>
+    <message>
+        <source>CJK Compatibility</source>
+        <translation>CJK-Kompatibilität</translation>
+    </message>
+    <message>
+        <source>CJK Unified Ideographs Extension A</source>
+        <translation>Vereinheitlichte CJK-Ideogramme, Erweiterung A</translation>
+    </message>
+    <message>
+        <source>Yijing Hexagram Symbols</source>
+        <translation>I-Ging-Hexagramme</translation>
+    </message>
+    <message>
+        <source>CJK Unified Ideographs</source>
+        <translation>Vereinheitlichte CJK-Ideogramme</translation>
+    </message>
+    <message>
+        <source>Yi Syllables</source>
+        <translation>Yi-Silbenzeichen</translation>
+    </message>
+    <message>
+        <source>Yi Radicals</source>
+        <translation>Yi-Radikale</translation>
+    </message>
+    <message>
+        <source>Lisu</source>
+        <translation>Lisu</translation>
+    </message>
+    <message>
+        <source>Vai</source>
+        <translation>Vai</translation>
+    </message>
+    <message>
+        <source>Cyrillic Extended-B</source>
+        <translation>Kyrillisch, erweitert-B</translation>
+    </message>
+    <message>
+        <source>Bamum</source>
+        <translation>Bamum</translation>
+    </message>
+    <message>
+        <source>Modifier Tone Letters</source>
+        <translation>Modifizierende Tonzeichen</translation>
+    </message>
+    <message>
+        <source>Latin Extended-D</source>
+        <translation>Lateinisch, erweitert-D</translation>
+    </message>
+    <message>
+        <source>Syloti Nagri</source>
+        <translation>Syloti Nagri</translation>
+    </message>
+    <message>
+        <source>Common Indic Number Forms</source>
+        <translation>Allgemeine indische Zahlzeichen</translation>
+    </message>
+    <message>
+        <source>Phags-pa</source>
+        <translation>Phagspa</translation>
+    </message>
+    <message>
+        <source>Saurashtra</source>
+        <translation>Saurashtra</translation>
+    </message>
+    <message>
+        <source>Devanagari Extended</source>
+        <translation>Devanagari, erweitert</translation>
+    </message>
+    <message>
+        <source>Kayah Li</source>
+        <translation>Kayah Li</translation>
+    </message>
+    <message>
+        <source>Rejang</source>
+        <translation>Rejang</translation>
+    </message>
+    <message>
+        <source>Hangul Jamo Extended-A</source>
+        <translation>Hangul-Jamo, erweitert-A</translation>
+    </message>
+    <message>
+        <source>Javanese</source>
+        <translation>Javanisch</translation>
+    </message>
+    <message>
+        <source>Myanmar Extended-B</source>
+        <translation>Myanmar, erweitert-B</translation>
+    </message>
+    <message>
+        <source>Cham</source>
+        <translation>Cham</translation>
+    </message>
+    <message>
+        <source>Myanmar Extended-A</source>
+        <translation>Myanmar, erweitert-A</translation>
+    </message>
+    <message>
+        <source>Tai Viet</source>
+        <translation>Tai Viet</translation>
+    </message>
+    <message>
+        <source>Meetei Mayek Extensions</source>
+        <translation>Meitei-Mayek, Erweiterungen</translation>
+    </message>
+    <message>
+        <source>Ethiopic Extended-A</source>
+        <translation>Äthiopisch, erweitert-A</translation>
+    </message>
+    <message>
+        <source>Latin Extended-E</source>
+        <translation>Lateinisch, erweitert-E</translation>
+    </message>
+    <message>
+        <source>Cherokee Supplement</source>
+        <translation>Cherokee, Ergänzung</translation>
+    </message>
+    <message>
+        <source>Meetei Mayek</source>
+        <translation>Meitei-Mayek</translation>
+    </message>
+    <message>
+        <source>Hangul Syllables</source>
+        <translation>Hangul-Silbenzeichen</translation>
+    </message>
+    <message>
+        <source>Hangul Jamo Extended-B</source>
+        <translation>Hangul-Jamo, erweitert-B</translation>
+    </message>
+    <message>
+        <source>High Surrogates</source>
+        <translation>Hohe Surrogate</translation>
+    </message>
+    <message>
+        <source>High Private Use Surrogates</source>
+        <translation>Hohe Surrogate zur privaten Nutzung</translation>
+    </message>
+    <message>
+        <source>Low Surrogates</source>
+        <translation>Niedrige Surrogate</translation>
+    </message>
+    <message>
+        <source>Private Use Area</source>
+        <translation>Bereich zur privaten Nutzung</translation>
+    </message>
+    <message>
+        <source>CJK Compatibility Ideographs</source>
+        <translation>CJK-Kompatibilitätsideogramme</translation>
+    </message>
+    <message>
+        <source>Alphabetic Presentation Forms</source>
+        <translation>Alphabetische Präsentationsformen</translation>
+    </message>
+    <message>
+        <source>Arabic Presentation Forms-A</source>
+        <translation>Arabische Präsentationsformen-A</translation>
+    </message>
+    <message>
+        <source>Variation Selectors</source>
+        <translation>Variantenselektoren</translation>
+    </message>
+    <message>
+        <source>Vertical Forms</source>
+        <translation>Vertikale Formen</translation>
+    </message>
+    <message>
+        <source>Combining Half Marks</source>
+        <translation>Kombinierende halbe diakritische Zeichen</translation>
+    </message>
+    <message>
+        <source>CJK Compatibility Forms</source>
+        <translation>CJK-Kompatibilitätsformen</translation>
+    </message>
+    <message>
+        <source>Small Form Variants</source>
+        <translation>Kleine Formvarianten</translation>
+    </message>
+    <message>
+        <source>Arabic Presentation Forms-B</source>
+        <translation>Arabische Präsentationsformen-B</translation>
+    </message>
+    <message>
+        <source>Halfwidth and Fullwidth Forms</source>
+        <translation>Halbbreite und vollbreite Formen</translation>
+    </message>
+    <message>
+        <source>Specials</source>
+        <translation>Spezielles</translation>
+    </message>
+    <message>
+        <source>Mahjong Tiles</source>
+        <translation>Mahjongg-Steine</translation>
+    </message>
+    <message>
+        <source>Domino Tiles</source>
+        <translation>Dominosteine</translation>
+    </message>
+    <message>
+        <source>Playing Cards</source>
+        <translation>Spielkarten</translation>
+    </message>
+    <message>
+        <source>Enclosed Alphanumeric Supplement</source>
+        <translation>Umschlossene alphanumerische Zeichen, Ergänzung</translation>
+    </message>
+    <message>
+        <source>Enclosed Ideographic Supplement</source>
+        <translation>Umschlossene Ideogramme, Ergänzung</translation>
+    </message>
+    <message>
+        <source>Miscellaneous Symbols and Pictographs</source>
+        <translation>Verschiedene piktografische Symbole</translation>
+    </message>
+    <message>
+        <source>Emoticons</source>
+        <translation>Smileys</translation>
+    </message>
+    <message>
+        <source>Ornamental Dingbats</source>
+        <translation>Ornamentale Dingbats</translation>
+    </message>
+    <message>
+        <source>Transport and Map Symbols</source>
+        <translation>Verkehrs- und Kartensymbole</translation>
+    </message>
+    <message>
+        <source>Alchemical Symbols</source>
+        <translation>Alchemistische Symbole</translation>
+    </message>
+    <message>
+        <source>Geometric Shapes Extended</source>
+        <translation>Geometrische Formen, erweitert</translation>
+    </message>
+    <message>
+        <source>Supplemental Arrows-C</source>
+        <translation>Zusätzliche Pfeile-C</translation>
+    </message>
+    <message>
+        <source>Supplemental Symbols and Pictographs</source>
+        <translation>Zusätzliche piktografische Symbole</translation>
+    </message>
+    <message>
+        <source>Chess Symbols</source>
+        <translation>Schachsymbole</translation>
+    </message>
+    <message>
+        <source>Symbols and Pictographs Extended-A</source>
+        <translation>Piktografische Symbole, erweitert-A</translation>
+    </message>
+    <message>
+        <source>Symbols for Legacy Computing</source>
+        <translation>Symbole für historische Computer</translation>
+    </message>
+</context>
+<context>
     <name>VexoCharSelectData</name>
     <message>
         <source>All</source>

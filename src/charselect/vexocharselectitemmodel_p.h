@@ -17,6 +17,8 @@ class VEXOWIDGETS_AUTOTEST_EXPORT VexoCharSelectItemModel : public QAbstractTabl
 public:
     enum Roles {
         CodePointRole = Qt::UserRole,
+        // True for a cell whose character the font cannot draw, or that holds none.
+        MissingGlyphRole,
     };
 
     VexoCharSelectItemModel(const QList<uint> &codePoints, const QFont &font, QObject *parent);
