@@ -71,7 +71,9 @@ public:
     VexoRecentFilesMenu *const q;
     QString group = QStringLiteral("RecentFiles");
     std::vector<Entry> entries;
-    std::unique_ptr<QSettings> settings;
+    // Fixed when the menu is made. Each read and write opens the file anew, so that a write reports
+    // its own status, not one left over from an earlier failure.
+    const QString settingsPath;
     size_t maximumItems = 10;
     QAction *const noEntriesAction;
     QAction *const clearAction;
@@ -86,7 +88,7 @@ public:
 
 VexoRecentFilesMenuPrivate::VexoRecentFilesMenuPrivate(VexoRecentFilesMenu *owner)
     : q(owner)
-    , settings(std::make_unique<QSettings>(VexoPrivate::recentFilesSettingsPath(), QSettings::IniFormat))
+    , settingsPath(VexoPrivate::recentFilesSettingsPath())
     , noEntriesAction(new QAction(noEntriesText(), owner))
     , clearAction(new QAction(QIcon::fromTheme(QStringLiteral("edit-clear-history")), clearListText(), owner))
     , separator(new QAction(owner))
@@ -142,13 +144,12 @@ void VexoRecentFilesMenuPrivate::read()
 {
     deleteEntriesFrom(0);
     trimmedAtRead = false;
-    // Another process may have changed the file since this object last looked.
-    settings->sync();
-    settings->beginGroup(group);
-    const qlonglong size = settings->value(filesArray + QStringLiteral("/size")).toLongLong();
-    settings->beginGroup(filesArray);
-    const QStringList elements = settings->childGroups();
-    settings->endGroup();
+    QSettings settings(settingsPath, QSettings::IniFormat);
+    settings.beginGroup(group);
+    const qlonglong size = settings.value(filesArray + QStringLiteral("/size")).toLongLong();
+    settings.beginGroup(filesArray);
+    const QStringList elements = settings.childGroups();
+    settings.endGroup();
     std::vector<qlonglong> numbers;
     numbers.reserve(size_t(elements.size()));
     for (const QString &element : elements) {
@@ -162,7 +163,7 @@ void VexoRecentFilesMenuPrivate::read()
     std::sort(numbers.begin(), numbers.end());
     for (const qlonglong number : numbers) {
         const QString prefix = filesArray + QLatin1Char('/') + QString::number(number) + QLatin1Char('/');
-        const QUrl url = settings->value(prefix + urlKey).toUrl().adjusted(QUrl::RemovePassword);
+        const QUrl url = settings.value(prefix + urlKey).toUrl().adjusted(QUrl::RemovePassword);
         if (!url.isValid() || url.isEmpty() || find(url) != entries.end()) {
             continue;
         }
@@ -170,9 +171,9 @@ void VexoRecentFilesMenuPrivate::read()
             trimmedAtRead = true;
             break;
         }
-        entries.push_back(makeEntry(url, settings->value(prefix + displayNameKey).toString()));
+        entries.push_back(makeEntry(url, settings.value(prefix + displayNameKey).toString()));
     }
-    settings->endGroup();
+    settings.endGroup();
     rebuild();
     Q_EMIT q->recentFilesChanged();
 }
@@ -180,20 +181,22 @@ void VexoRecentFilesMenuPrivate::read()
 void VexoRecentFilesMenuPrivate::write()
 {
     dirty = true;
-    settings->beginGroup(group);
-    settings->remove(filesArray);
-    settings->beginWriteArray(filesArray, int(entries.size()));
+    QSettings settings(settingsPath, QSettings::IniFormat);
+    settings.beginGroup(group);
+    settings.remove(filesArray);
+    settings.beginWriteArray(filesArray, int(entries.size()));
     for (size_t i = 0; i < entries.size(); ++i) {
-        settings->setArrayIndex(int(i));
-        settings->setValue(urlKey, entries[i].url);
-        settings->setValue(displayNameKey, entries[i].displayName);
+        settings.setArrayIndex(int(i));
+        settings.setValue(urlKey, entries[i].url);
+        settings.setValue(displayNameKey, entries[i].displayName);
     }
-    settings->endArray();
-    settings->endGroup();
-    settings->sync();
-    if (settings->status() == QSettings::AccessError) {
+    settings.endArray();
+    settings.endGroup();
+    settings.sync();
+    // A damaged file reads as a format error, yet is replaced all the same; only access errors lose data.
+    if (settings.status() == QSettings::AccessError) {
         qCWarning(VEXOWIDGETS_LOG) << "VexoRecentFilesMenu: could not write the recent files to"
-                                   << settings->fileName();
+                                   << settings.fileName();
         return;
     }
     dirty = false;
