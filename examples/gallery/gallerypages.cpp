@@ -9,5 +9,6 @@ QList<GalleryPage> galleryPages()
         {QStringLiteral("Characters"), createCharactersPage},
         {QStringLiteral("Dates and times"), createDatesPage},
         {QStringLiteral("Passwords"), createPasswordsPage},
+        {QStringLiteral("Actions"), createActionsPage},
     };
 }

@@ -22,5 +22,6 @@ QWidget *createPagesPage();
 QWidget *createCharactersPage();
 QWidget *createDatesPage();
 QWidget *createPasswordsPage();
+QWidget *createActionsPage();
 
 #endif
