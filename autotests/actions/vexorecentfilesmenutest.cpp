@@ -134,6 +134,7 @@ private Q_SLOTS:
     void listIsSharedWithOtherProcesses();
     void damagedFileKeepsTheValidEntries_data();
     void damagedFileKeepsTheValidEntries();
+    void fileReadsTheSameThroughQSettings();
     void ampersandsAreShownLiterally();
     void passwordIsNeverStored();
     void entriesKeepWorkingAcrossRebuilds();
@@ -422,6 +423,50 @@ void VexoRecentFilesMenuTest::damagedFileKeepsTheValidEntries()
     // The next change writes a clean list that reads back the same.
     menu.addUrl(fileUrl(QStringLiteral("new")));
     QCOMPARE(listOfFreshMenu(), menu.recentFiles());
+}
+
+// The file is read without QSettings' own INI reader (see the damaged rows above), yet it is the INI
+// file of QSettings::IniFormat: what the menu writes reads back the same there, and the groups that
+// others wrote survive the menu's writes.
+void VexoRecentFilesMenuTest::fileReadsTheSameThroughQSettings()
+{
+    const QStringList names{QStringLiteral("plain"), QStringLiteral("a, b; c = d"), QStringLiteral("@home"),
+                            QStringLiteral("  spaced  "), QStringLiteral("quote \" and \\ back"),
+                            QStringLiteral("tab\there\nline"), QStringLiteral("Grüße ✓ 日本"), QStringLiteral("\\x41ff")};
+    {
+        QSettings other(path(), QSettings::IniFormat);
+        other.setValue(QStringLiteral("Other Group/files/size"), 1);
+        other.setValue(QStringLiteral("Other Group/files/1/url"), QUrl(QStringLiteral("https://example.org/a,b")));
+        other.setValue(QStringLiteral("Other Group/files/1/displayName"), QStringLiteral("@other"));
+        other.setValue(QStringLiteral("topLevel"), QStringLiteral("kept"));
+    }
+    QList<QUrl> urls;
+    {
+        VexoRecentFilesMenu menu;
+        menu.setGroup(QStringLiteral("Group/With Sub"));
+        for (int i = 0; i < names.size(); ++i) {
+            const QUrl url = QUrl::fromLocalFile(QStringLiteral("/tmp/%1 ü,=;\"").arg(i) + names.at(i));
+            urls.prepend(url);
+            menu.addUrl(url, names.at(i));
+        }
+    }
+    QSettings settings(path(), QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("topLevel")).toString(), QStringLiteral("kept"));
+    QCOMPARE(settings.value(QStringLiteral("Other Group/files/1/url")).toUrl(), QUrl(QStringLiteral("https://example.org/a,b")));
+    QCOMPARE(settings.value(QStringLiteral("Other Group/files/1/displayName")).toString(), QStringLiteral("@other"));
+    settings.beginGroup(QStringLiteral("Group/With Sub"));
+    QCOMPARE(settings.beginReadArray(QStringLiteral("files")), int(names.size()));
+    for (int i = 0; i < names.size(); ++i) {
+        settings.setArrayIndex(i);
+        QCOMPARE(settings.value(QStringLiteral("url")).toUrl(), urls.at(i));
+        QCOMPARE(settings.value(QStringLiteral("displayName")).toString(), names.at(names.size() - 1 - i));
+    }
+    settings.endArray();
+    settings.endGroup();
+
+    VexoRecentFilesMenu other;
+    other.setGroup(QStringLiteral("Other Group"));
+    QCOMPARE(other.recentFiles(), QList<QUrl>{QUrl(QStringLiteral("https://example.org/a,b"))});
 }
 
 void VexoRecentFilesMenuTest::ampersandsAreShownLiterally()

@@ -1,5 +1,6 @@
 #include "vexorecentfilesmenu.h"
 #include "vexorecentfilesmenu_p.h"
+#include "vexorecentfilesformat_p.h"
 
 #include "vexolifetime_p.h"
 #include "vexowidgets_debug.h"
@@ -144,7 +145,7 @@ void VexoRecentFilesMenuPrivate::read()
 {
     deleteEntriesFrom(0);
     trimmedAtRead = false;
-    QSettings settings(settingsPath, QSettings::IniFormat);
+    QSettings settings(settingsPath, VexoPrivate::recentFilesFormat());
     settings.beginGroup(group);
     const qlonglong size = settings.value(filesArray + QStringLiteral("/size")).toLongLong();
     settings.beginGroup(filesArray);
@@ -181,7 +182,7 @@ void VexoRecentFilesMenuPrivate::read()
 void VexoRecentFilesMenuPrivate::write()
 {
     dirty = true;
-    QSettings settings(settingsPath, QSettings::IniFormat);
+    QSettings settings(settingsPath, VexoPrivate::recentFilesFormat());
     settings.beginGroup(group);
     settings.remove(filesArray);
     settings.beginWriteArray(filesArray, int(entries.size()));
