@@ -290,6 +290,11 @@ void VexoRecentFilesMenuTest::raisingTheMaximumReadsBackTrimmedEntries()
             menu.addUrl(fileUrl(*it));
         }
     }
+    {
+        // Nor must a group switch write the cut list back.
+        VexoRecentFilesMenu menu;
+        menu.setGroup(QStringLiteral("Elsewhere"));
+    }
     VexoRecentFilesMenu menu;
     QCOMPARE(menu.recentFiles(), fileUrls(names.mid(0, 10)));
     menu.setMaximumItems(20);
@@ -556,6 +561,15 @@ void VexoRecentFilesMenuTest::longPathIsShortenedToTheNarrowestScreen()
     QVERIFY2(metrics.horizontalAdvance(title) <= limit + metrics.horizontalAdvance(QStringLiteral(" []")),
              qPrintable(QString::number(metrics.horizontalAdvance(title))));
     QCOMPARE(listOfFreshMenu().constFirst().toLocalFile(), folder + QStringLiteral("/end.txt"));
+
+    // A larger font shortens the entry further, to the same limit.
+    QFont larger = menu.font();
+    larger.setPixelSize(metrics.height() * 2);
+    menu.setFont(larger);
+    const QString largerTitle = shownTexts(menu).constFirst();
+    QVERIFY(largerTitle.size() < title.size());
+    QVERIFY(QFontMetrics(larger).horizontalAdvance(largerTitle)
+            <= limit + QFontMetrics(larger).horizontalAdvance(QStringLiteral(" []")));
 }
 
 void VexoRecentFilesMenuTest::failedWriteIsLoggedAndRetried()

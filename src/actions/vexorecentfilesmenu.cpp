@@ -380,8 +380,9 @@ QString VexoRecentFilesMenu::group() const
 }
 
 /*!
-    Keeps the list in \a group of the file from now on: the current list is written to the old group,
-    then the menu shows the list stored in the new one. Menus with different groups share the file
+    Keeps the list in \a group of the file from now on: the current list is written to the old group
+    (unless it is the file's list cut to the maximum), then the menu shows the list stored in the new
+    one. Menus with different groups share the file
     without touching each other's lists.
 */
 void VexoRecentFilesMenu::setGroup(const QString &group)
@@ -389,7 +390,10 @@ void VexoRecentFilesMenu::setGroup(const QString &group)
     if (group == d->group) {
         return;
     }
-    d->write();
+    // A list cut to the maximum when it was read, and not changed since, would lose the rest.
+    if (d->dirty || !d->trimmedAtRead) {
+        d->write();
+    }
     d->group = group;
     d->read();
 }
@@ -444,11 +448,16 @@ void VexoRecentFilesMenu::clearRecentFiles()
 }
 
 /*!
-    Retranslates the menu's own texts when the language changes.
+    Retranslates the menu's own texts when the language changes, and shortens the entries anew for a
+    new font.
 */
 void VexoRecentFilesMenu::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange) {
+    if (event->type() == QEvent::FontChange) {
+        for (const Entry &entry : d->entries) {
+            entry.action->setText(d->entryTitle(entry));
+        }
+    } else if (event->type() == QEvent::LanguageChange) {
         d->noEntriesAction->setText(noEntriesText());
         d->clearAction->setText(clearListText());
         if (!d->defaultTitle.isEmpty() && title() == d->defaultTitle) {
