@@ -201,13 +201,22 @@ void VexoRecentFilesMenuTest::emptyMenuAndOneEntry()
                           QStringLiteral("Clear List")}));
     menu.addUrl(QUrl(QStringLiteral("https://example.org/notes.txt")), QStringLiteral("Team notes"));
     QCOMPARE(shownTexts(menu).constFirst(), QStringLiteral("Team notes [https://example.org/notes.txt]"));
+    // An action of the application's own goes on the next change, as with QMenu::clear().
+    QAction *own = menu.addAction(QStringLiteral("Own"));
+    QPointer<QAction> watchedOwn(own);
+    menu.removeUrl(QUrl(QStringLiteral("https://example.org/notes.txt")));
+    QVERIFY(!watchedOwn);
+    QCOMPARE(shownTexts(menu),
+             (QStringList{QStringLiteral("report.odt [/home/user/report.odt]"), QStringLiteral("-"),
+                          QStringLiteral("Clear List")}));
+    menu.addUrl(QUrl(QStringLiteral("https://example.org/notes.txt")), QStringLiteral("Team notes"));
 
     shownAction(menu, QStringLiteral("Clear List"))->trigger();
-    QCOMPARE(changed.count(), 3);
+    QCOMPARE(changed.count(), 5);
     QCOMPARE(shownTexts(menu), QStringList{QStringLiteral("No Entries")});
     QVERIFY(listOfFreshMenu().isEmpty());
     menu.clearRecentFiles();
-    QCOMPARE(changed.count(), 3);
+    QCOMPARE(changed.count(), 5);
 }
 
 void VexoRecentFilesMenuTest::addingKeepsTheMostRecent_data()
@@ -245,7 +254,13 @@ void VexoRecentFilesMenuTest::addingKeepsTheMostRecent()
         menu.addUrl(fileUrl(name));
     }
     QCOMPARE(menu.recentFiles(), fileUrls(listed));
-    QCOMPARE(menu.actions().size(), listed.isEmpty() ? 1 : listed.size() + 2);
+    QStringList shown;
+    for (const QString &name : std::as_const(listed)) {
+        shown.append(name + QStringLiteral(" [/home/user/") + name + u']');
+    }
+    shown += listed.isEmpty() ? QStringList{QStringLiteral("No Entries")}
+                              : QStringList{QStringLiteral("-"), QStringLiteral("Clear List")};
+    QCOMPARE(shownTexts(menu), shown);
     QCOMPARE(listOfFreshMenu(), fileUrls(listed).mid(0, 10));
 }
 

@@ -34,7 +34,8 @@ const QString displayNameKey = QStringLiteral("displayName");
 struct Entry {
     QUrl url;
     QString displayName;
-    // A child of the menu, so that it goes with the menu at the latest.
+    // A child of the menu, so that it goes with the menu at the latest. Its text, the entry's title,
+    // is measured once, when the entry is made or the menu's font changes.
     QAction *action = nullptr;
 };
 
@@ -106,6 +107,7 @@ VexoRecentFilesMenuPrivate::VexoRecentFilesMenuPrivate(VexoRecentFilesMenu *owne
 Entry VexoRecentFilesMenuPrivate::makeEntry(const QUrl &url, const QString &displayName)
 {
     Entry entry{url, displayName, new QAction(q)};
+    entry.action->setText(entryTitle(entry));
     VexoRecentFilesMenu *const menu = q;
     QObject::connect(entry.action, &QAction::triggered, entry.action, [menu, url] {
         Q_EMIT menu->urlTriggered(url);
@@ -238,30 +240,57 @@ QString VexoRecentFilesMenuPrivate::entryTitle(const Entry &entry) const
 
 void VexoRecentFilesMenuPrivate::rebuild()
 {
-    // Ours leave first, so that QMenu::clear() only sees the application's actions: it deletes the
-    // ones the menu owns, which our entries are.
+    QList<QAction *> wanted;
+    if (entries.empty()) {
+        wanted.append(noEntriesAction);
+    } else {
+        for (const Entry &entry : entries) {
+            wanted.append(entry.action);
+        }
+        wanted.append(separator);
+        wanted.append(clearAction);
+    }
     QSet<QAction *> ours{noEntriesAction, clearAction, separator};
     for (const Entry &entry : entries) {
         ours.insert(entry.action);
     }
     const QList<QAction *> shown = q->actions();
+    const bool onlyOurs = std::all_of(shown.cbegin(), shown.cend(), [&ours](QAction *action) {
+        return ours.contains(action);
+    });
+
+    if (!onlyOurs) {
+        // Ours leave first, so that QMenu::clear() only sees the application's actions: it deletes the
+        // ones the menu owns, which our entries are.
+        for (QAction *action : shown) {
+            if (ours.contains(action)) {
+                q->removeAction(action);
+            }
+        }
+        q->clear();
+        q->addActions(wanted);
+        return;
+    }
+
+    // Entries keep their order among themselves, so the actions still shown are in the wanted order
+    // already: only what left goes and only what is new comes, which keeps a change of a long list
+    // cheap.
+    const QSet<QAction *> wantedSet(wanted.cbegin(), wanted.cend());
+    QSet<QAction *> stay;
     for (QAction *action : shown) {
-        if (ours.contains(action)) {
+        if (wantedSet.contains(action)) {
+            stay.insert(action);
+        } else {
             q->removeAction(action);
         }
     }
-    q->clear();
-
-    if (entries.empty()) {
-        q->addAction(noEntriesAction);
-        return;
+    QAction *before = nullptr;
+    for (auto it = wanted.crbegin(); it != wanted.crend(); ++it) {
+        if (!stay.contains(*it)) {
+            q->insertAction(before, *it);
+        }
+        before = *it;
     }
-    for (const Entry &entry : entries) {
-        entry.action->setText(entryTitle(entry));
-        q->addAction(entry.action);
-    }
-    q->addAction(separator);
-    q->addAction(clearAction);
 }
 
 /*!
