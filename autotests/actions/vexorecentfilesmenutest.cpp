@@ -455,9 +455,15 @@ void VexoRecentFilesMenuTest::fileReadsTheSameThroughQSettings()
                             QStringLiteral("tab\there\nline"), QStringLiteral("Grüße ✓ 日本"), QStringLiteral("\\x41ff")};
     {
         QSettings other(path(), QSettings::IniFormat);
-        other.setValue(QStringLiteral("Other Group/files/size"), 1);
-        other.setValue(QStringLiteral("Other Group/files/1/url"), QUrl(QStringLiteral("https://example.org/a,b")));
-        other.setValue(QStringLiteral("Other Group/files/1/displayName"), QStringLiteral("@other"));
+        other.beginWriteArray(QStringLiteral("Other Group/files"));
+        for (int i = 0; i < names.size(); ++i) {
+            other.setArrayIndex(i);
+            other.setValue(QStringLiteral("url"), QUrl(QStringLiteral("https://example.org/%1,b").arg(i)));
+            other.setValue(QStringLiteral("displayName"), names.at(i));
+        }
+        other.endArray();
+        other.setValue(QStringLiteral("General/files/size"), 1);
+        other.setValue(QStringLiteral("General/files/1/url"), QUrl(QStringLiteral("file:///general")));
         other.setValue(QStringLiteral("topLevel"), QStringLiteral("kept"));
     }
     QList<QUrl> urls;
@@ -472,8 +478,9 @@ void VexoRecentFilesMenuTest::fileReadsTheSameThroughQSettings()
     }
     QSettings settings(path(), QSettings::IniFormat);
     QCOMPARE(settings.value(QStringLiteral("topLevel")).toString(), QStringLiteral("kept"));
-    QCOMPARE(settings.value(QStringLiteral("Other Group/files/1/url")).toUrl(), QUrl(QStringLiteral("https://example.org/a,b")));
-    QCOMPARE(settings.value(QStringLiteral("Other Group/files/1/displayName")).toString(), QStringLiteral("@other"));
+    QCOMPARE(settings.value(QStringLiteral("Other Group/files/1/url")).toUrl(), QUrl(QStringLiteral("https://example.org/0,b")));
+    QCOMPARE(settings.value(QStringLiteral("Other Group/files/2/displayName")).toString(), names.at(1));
+    QCOMPARE(settings.value(QStringLiteral("General/files/1/url")).toUrl(), QUrl(QStringLiteral("file:///general")));
     settings.beginGroup(QStringLiteral("Group/With Sub"));
     QCOMPARE(settings.beginReadArray(QStringLiteral("files")), int(names.size()));
     for (int i = 0; i < names.size(); ++i) {
@@ -484,9 +491,17 @@ void VexoRecentFilesMenuTest::fileReadsTheSameThroughQSettings()
     settings.endArray();
     settings.endGroup();
 
+    // And the other way round: what QSettings wrote, the menu reads.
     VexoRecentFilesMenu other;
     other.setGroup(QStringLiteral("Other Group"));
-    QCOMPARE(other.recentFiles(), QList<QUrl>{QUrl(QStringLiteral("https://example.org/a,b"))});
+    QCOMPARE(other.recentFiles().size(), names.size());
+    for (int i = 0; i < names.size(); ++i) {
+        const QString url = QStringLiteral("https://example.org/%1,b").arg(i);
+        QCOMPARE(other.recentFiles().at(i), QUrl(url));
+        QCOMPARE(other.actions().at(i)->text(), QString(names.at(i) + QStringLiteral(" [") + url + u']').replace(u'&', QStringLiteral("&&")));
+    }
+    other.setGroup(QStringLiteral("General"));
+    QCOMPARE(other.recentFiles(), QList<QUrl>{QUrl(QStringLiteral("file:///general"))});
 }
 
 void VexoRecentFilesMenuTest::ampersandsAreShownLiterally()

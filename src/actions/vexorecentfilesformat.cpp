@@ -12,7 +12,6 @@ bool isHexDigit(QChar c)
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
-// "%XX" and "%UXXXX" stand for other characters, "\" separates groups.
 // The value of the hex digits text[from, from + count), or -1 when they are not all hex digits.
 int hexValue(QStringView text, qsizetype from, qsizetype count)
 {
@@ -30,6 +29,7 @@ int hexValue(QStringView text, qsizetype from, qsizetype count)
     return value;
 }
 
+// "%XX" and "%UXXXX" stand for other characters, "\" separates groups.
 QString unescapedKey(QStringView key)
 {
     QString result;
@@ -185,9 +185,14 @@ bool readIni(QIODevice &device, QSettings::SettingsMap &map)
         }
         if (trimmed.startsWith(u'[')) {
             const qsizetype end = trimmed.indexOf(u']');
-            section = unescapedKey(trimmed.mid(1, end < 0 ? -1 : end - 1).trimmed());
-            if (section.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0) {
+            const QStringView name = trimmed.mid(1, end < 0 ? -1 : end - 1).trimmed();
+            // [General] holds the keys outside any group; a group of that name is written "%General".
+            if (name.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0) {
                 section.clear();
+            } else if (name.compare(QLatin1String("%General"), Qt::CaseInsensitive) == 0) {
+                section = name.mid(1).toString();
+            } else {
+                section = unescapedKey(name);
             }
             continue;
         }
