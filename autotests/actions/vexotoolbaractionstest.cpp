@@ -183,6 +183,9 @@ void VexoToolBarActionsTest::popupModeReachesExistingButtons()
         QCOMPARE(button->menu(), hasMenu ? action.popupMenu() : nullptr);
         QCOMPARE(int(button->popupMode()), buttonMode);
     }
+    QTest::ignoreMessage(QtWarningMsg, "VexoToolBarPopupAction::setPopupMode: no such mode: 7");
+    action.setPopupMode(VexoToolBarPopupAction::PopupMode(7));
+    QCOMPARE(int(action.popupMode()), mode);
     // Back to the default brings the menu back as well.
     action.setPopupMode(VexoToolBarPopupAction::MenuButtonPopup);
     QCOMPARE(firstButton->menu(), action.popupMenu());

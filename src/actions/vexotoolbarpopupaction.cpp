@@ -2,6 +2,7 @@
 
 #include "vexolifetime_p.h"
 #include "vexotoolbarbutton_p.h"
+#include "vexowidgets_debug.h"
 
 #include <QMenu>
 #include <QToolBar>
@@ -89,11 +90,15 @@ VexoToolBarPopupAction::PopupMode VexoToolBarPopupAction::popupMode() const
 /*!
     Sets how the tool buttons open the pop-up menu, at once for the buttons already in tool bars.
     NoPopup takes the menu off the buttons, so a click only triggers the action. A value outside the
-    enumeration is refused.
+    enumeration is refused with a warning.
 */
 void VexoToolBarPopupAction::setPopupMode(PopupMode popupMode)
 {
-    if (popupMode < NoPopup || popupMode > InstantPopup || popupMode == d->popupMode) {
+    if (popupMode < NoPopup || popupMode > InstantPopup) {
+        qCWarning(VEXOWIDGETS_LOG) << "VexoToolBarPopupAction::setPopupMode: no such mode:" << int(popupMode);
+        return;
+    }
+    if (popupMode == d->popupMode) {
         return;
     }
     d->popupMode = popupMode;
