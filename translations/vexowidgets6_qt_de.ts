@@ -1614,6 +1614,21 @@ Möchten Sie dieses Passwort trotzdem verwenden?</translation>
     </message>
 </context>
 <context>
+    <name>VexoRecentFilesMenu</name>
+    <message>
+        <source>No Entries</source>
+        <translation>Keine Einträge</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>Recent Files</source>
+        <translation>Zuletzt geöffnete Dateien</translation>
+    </message>
+</context>
+<context>
     <name>VexoSqueezedTextLabel</name>
     <message>
         <source>&amp;Copy Full Text</source>
@@ -1866,6 +1881,24 @@ So können Sie verschiedene Einstellungen ausprobieren.</translation>
         <source>Time cannot be later than %1</source>
         <comment>@info</comment>
         <translation>Die Uhrzeit darf nicht nach %1 liegen</translation>
+    </message>
+</context>
+<context>
+    <name>VexoToggleFullScreenAction</name>
+    <message>
+        <source>F&amp;ull Screen Mode</source>
+        <comment>@action:inmenu</comment>
+        <translation>Voll&amp;bildmodus</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <comment>@action:intoolbar</comment>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Display the window in full screen</source>
+        <comment>@info:tooltip</comment>
+        <translation>Das Fenster im Vollbildmodus anzeigen</translation>
     </message>
 </context>
 </TS>
