@@ -11,7 +11,7 @@ namespace VexoPrivate {
 // decoder except URLs: a damaged "@Variant(...)" value of another type could make it allocate
 // without bound. Values are read as strings, URLs and byte arrays; what cannot be read is skipped.
 // Files it writes read back the same through QSettings::IniFormat.
-VEXOWIDGETS_AUTOTEST_EXPORT QSettings::Format recentFilesFormat();
+QSettings::Format recentFilesFormat();
 
 } // namespace VexoPrivate
 

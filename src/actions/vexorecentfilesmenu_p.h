@@ -8,7 +8,7 @@
 namespace VexoPrivate {
 
 // The INI file that every recent-files menu of the application reads and writes, one group each.
-VEXOWIDGETS_AUTOTEST_EXPORT QString recentFilesSettingsPath();
+QString recentFilesSettingsPath();
 
 } // namespace VexoPrivate
 

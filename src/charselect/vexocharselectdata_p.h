@@ -14,7 +14,7 @@
 class VexoCharSelectDataPrivate;
 
 // The process-wide reader of the built-in character database.
-class VEXOWIDGETS_AUTOTEST_EXPORT VexoCharSelectData
+class VexoCharSelectData
 {
 public:
     explicit VexoCharSelectData(const QString &fileName, const QString &indexFileName = QString());

@@ -9,10 +9,10 @@
 // The rich text that the character selector's details view and the grid's tool tips show.
 namespace VexoCharSelectDetails
 {
-VEXOWIDGETS_AUTOTEST_EXPORT QString html(uint codePoint, const QFont &font, bool allPlanes);
-VEXOWIDGETS_AUTOTEST_EXPORT QString linkifyCodes(const QString &text, bool allPlanes);
-VEXOWIDGETS_AUTOTEST_EXPORT QString glyphHtml(uint codePoint, const QFont &font);
-VEXOWIDGETS_AUTOTEST_EXPORT QString combiningGlyphHtml(uint codePoint);
+QString html(uint codePoint, const QFont &font, bool allPlanes);
+QString linkifyCodes(const QString &text, bool allPlanes);
+QString glyphHtml(uint codePoint, const QFont &font);
+QString combiningGlyphHtml(uint codePoint);
 }
 
 #endif

@@ -18,7 +18,7 @@
 // Layout, little-endian: u32 size of the database it describes, u32 word count N, N + 1 u32 word starts
 // (byte offsets into the word text), N + 1 u32 key starts (indexes into the keys), the word text, the
 // u16 keys.
-class VEXOWIDGETS_AUTOTEST_EXPORT VexoCharSelectSearchIndex
+class VexoCharSelectSearchIndex
 {
 public:
     VexoCharSelectSearchIndex() = default;

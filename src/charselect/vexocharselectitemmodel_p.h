@@ -11,7 +11,7 @@
 
 class VexoCharSelectItemModelPrivate;
 
-class VEXOWIDGETS_AUTOTEST_EXPORT VexoCharSelectItemModel : public QAbstractTableModel
+class VexoCharSelectItemModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:

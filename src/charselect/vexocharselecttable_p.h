@@ -11,7 +11,7 @@
 
 class VexoCharSelectTablePrivate;
 
-class VEXOWIDGETS_AUTOTEST_EXPORT VexoCharSelectTable : public QTableView
+class VexoCharSelectTable : public QTableView
 {
     Q_OBJECT
 public:
