@@ -355,15 +355,20 @@ void VexoViewStateSerializer::restoreSelection(const QStringList &keys)
     }
     // A copy, since indexFromKey may make the model fetch rows, which retries from within.
     const QSet<QString> tried = d->pendingSelection;
+    QItemSelection found;
     for (const QString &key : tried) {
         if (!d->pendingSelection.contains(key)) {
             continue;
         }
         const QModelIndex index = indexFromKey(model, key);
-        if (VexoViewStateSerializerPrivate::isFound(index)) {
+        if (VexoViewStateSerializerPrivate::isFound(index) && index.model() == model) {
             d->pendingSelection.remove(key);
-            d->selectionModel->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            found.select(index, index);
         }
+    }
+    // One change of the selection for all keys, so the view updates once, not once per row.
+    if (!found.isEmpty() && d->selectionModel) {
+        d->selectionModel->select(found, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     if (d->hasPendingKeys()) {
         d->waitForRows();
