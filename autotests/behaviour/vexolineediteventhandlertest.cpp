@@ -145,6 +145,11 @@ void VexoLineEditEventHandlerTest::urlDropReplacesTheText()
     QLineEdit edit(QStringLiteral("old text"));
     VexoLineEditEventHandler::handleUrlDrops(&edit);
     const std::unique_ptr<QMimeData> mime(mimeData(Data(data)));
+    // Entering is accepted too, also for data without a text, or the drop would never come.
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QCoreApplication::sendEvent(&edit, &enter);
+    QVERIFY(enter.isAccepted());
     QVERIFY(drop(&edit, mime.get()));
     QCOMPARE(edit.text(), expected);
     QCOMPARE(edit.cursorPosition(), int(expected.size()));

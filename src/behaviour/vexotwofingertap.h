@@ -17,7 +17,6 @@ class VEXOWIDGETS_EXPORT VexoTwoFingerTap : public QGesture
     Q_PROPERTY(QPointF screenPos READ screenPos WRITE setScreenPos)
     Q_PROPERTY(QPointF scenePos READ scenePos WRITE setScenePos)
 
-
 public:
     explicit VexoTwoFingerTap(QObject *parent = nullptr);
     ~VexoTwoFingerTap() override;
