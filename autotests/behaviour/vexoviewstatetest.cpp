@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <memory>
+
 namespace
 {
 constexpr int KeyRole = Qt::UserRole + 1;
@@ -64,6 +66,38 @@ QStringList sorted(QStringList list)
     return list;
 }
 
+// Saves before each reset and restores with a one-shot serializer after it, as applications do.
+class SerializingMaintainer : public VexoViewStateMaintainerBase
+{
+public:
+    QPointer<VexoViewStateSerializer> lastRestorer;
+
+protected:
+    void saveViewState() override
+    {
+        const auto reader = std::make_unique<NameSerializer>();
+        reader->setView(view());
+        m_current = reader->currentIndexKey();
+        m_selection = reader->selectionKeys();
+        m_expansion = reader->expansionKeys();
+    }
+    void restoreViewState() override
+    {
+        auto *restorer = new NameSerializer;
+        restorer->setView(view());
+        restorer->restoreSelection(m_selection);
+        restorer->restoreExpanded(m_expansion);
+        restorer->restoreCurrentItem(m_current);
+        restorer->restoreState();
+        lastRestorer = restorer;
+    }
+
+private:
+    QString m_current;
+    QStringList m_selection;
+    QStringList m_expansion;
+};
+
 class Maintainer : public VexoViewStateMaintainerBase
 {
 public:
@@ -91,6 +125,7 @@ private Q_SLOTS:
     void serializerEndsWithItsViewOrItsTimeLimit_data();
     void serializerEndsWithItsViewOrItsTimeLimit();
     void maintainerFollowsWhatWasSetLast();
+    void maintainerWithSerializerKeepsStateAcrossAReset();
 };
 
 void VexoViewStateTest::stateSurvivesAModelReload()
@@ -312,6 +347,35 @@ void VexoViewStateTest::maintainerFollowsWhatWasSetLast()
 
     delete maintainer;
     fill(first);
+}
+
+void VexoViewStateTest::maintainerWithSerializerKeepsStateAcrossAReset()
+{
+    QStandardItemModel model;
+    fill(model);
+    QTreeView view;
+    view.setModel(&model);
+    view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view.expand(find(model, QStringLiteral("c")));
+    view.selectionModel()->select(find(model, QStringLiteral("c2")), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    view.selectionModel()->setCurrentIndex(find(model, QStringLiteral("a")), QItemSelectionModel::NoUpdate);
+    SerializingMaintainer maintainer;
+    maintainer.setView(&view);
+
+    // The reset leaves the model empty; the rows come one by one afterwards, the last group late.
+    model.clear();
+    QVERIFY(maintainer.lastRestorer);
+    model.setColumnCount(2);
+    model.appendRow(makeRow(QStringLiteral("a")));
+    QCOMPARE(view.selectionModel()->currentIndex(), find(model, QStringLiteral("a")));
+    QList<QStandardItem *> c = makeRow(QStringLiteral("c"));
+    c.constFirst()->appendRow(makeRow(QStringLiteral("c1")));
+    c.constFirst()->appendRow(makeRow(QStringLiteral("c2")));
+    model.appendRow(c);
+    QVERIFY(view.isExpanded(find(model, QStringLiteral("c"))));
+    QVERIFY(view.selectionModel()->isSelected(find(model, QStringLiteral("c2"))));
+    QCOMPARE(view.selectionModel()->currentIndex(), find(model, QStringLiteral("a")));
+    QTRY_VERIFY(maintainer.lastRestorer.isNull());
 }
 
 VEXO_TEST_MAIN(VexoViewStateTest)
