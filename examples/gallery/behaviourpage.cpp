@@ -140,7 +140,7 @@ QWidget *createViewStateGroup()
     layout->addWidget(view);
 
     auto *row = new QHBoxLayout;
-    auto *reload = new QPushButton(QStringLiteral("&Reload the model"));
+    auto *reload = new QPushButton(QStringLiteral("Re&load the model"));
     auto *report = new QLabel(QStringLiteral("Expand, select and scroll, then reload: the last two groups come late."));
     report->setWordWrap(true);
     row->addWidget(reload);
@@ -193,7 +193,7 @@ QWidget *createLineEditGroup()
     returnEdit->setObjectName(QStringLiteral("returnEdit"));
     returnEdit->setPlaceholderText(QStringLiteral("Press Return here"));
     VexoLineEditEventHandler::catchReturnKey(returnEdit);
-    auto *defaultButton = new QPushButton(QStringLiteral("&Default button"));
+    auto *defaultButton = new QPushButton(QStringLiteral("Default &button"));
     defaultButton->setAutoDefault(true);
     defaultButton->setDefault(true);
     auto *returnRow = new QHBoxLayout;
@@ -212,7 +212,7 @@ QWidget *createLineEditGroup()
         ++counts->second;
         report();
     });
-    auto *returnLabel = new QLabel(QStringLiteral("&Return caught:"));
+    auto *returnLabel = new QLabel(QStringLiteral("Re&turn caught:"));
     returnLabel->setBuddy(returnEdit);
     form->addRow(returnLabel, returnRow);
     form->addRow(QString(), returnReport);
