@@ -271,7 +271,7 @@ protected:
     {
         QPainter painter(this);
         const QRect frame = rect().adjusted(1, 1, -2, -2);
-        painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DashLine));
+        painter.setPen(QPen(palette().color(QPalette::PlaceholderText), 1, Qt::DashLine));
         painter.setBrush(palette().base());
         painter.drawRoundedRect(frame, 6, 6);
         painter.setPen(palette().color(QPalette::Text));
