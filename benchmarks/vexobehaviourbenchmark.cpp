@@ -73,6 +73,8 @@ void fill(QStandardItemModel &model, int groups)
 void paint(QWidget *widget)
 {
     QApplication::processEvents();
+    // The serializers delete themselves later; without an event loop running, that is now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
     widget->render(&image);
 }
