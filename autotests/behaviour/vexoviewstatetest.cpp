@@ -271,18 +271,19 @@ void VexoViewStateTest::expansionKeysIncludeExpandedItemsBelowCollapsedParents()
 
 void VexoViewStateTest::serializerEndsWithItsViewOrItsTimeLimit_data()
 {
-    QTest::addColumn<bool>("deleteView");
-    QTest::newRow("view destroyed") << true;
-    QTest::newRow("time limit") << false;
+    QTest::addColumn<QString>("end");
+    QTest::newRow("view destroyed") << QStringLiteral("view");
+    QTest::newRow("model destroyed") << QStringLiteral("model");
+    QTest::newRow("time limit") << QStringLiteral("time");
 }
 
 void VexoViewStateTest::serializerEndsWithItsViewOrItsTimeLimit()
 {
-    QFETCH(bool, deleteView);
-    QStandardItemModel model;
-    fill(model);
+    QFETCH(QString, end);
+    auto *model = new QStandardItemModel;
+    fill(*model);
     auto *view = new QTreeView;
-    view->setModel(&model);
+    view->setModel(model);
 
     QPointer<NameSerializer> serializer = new NameSerializer;
     serializer->setView(view);
@@ -295,17 +296,23 @@ void VexoViewStateTest::serializerEndsWithItsViewOrItsTimeLimit()
     QCoreApplication::processEvents();
     QVERIFY(!serializer.isNull());
 
-    if (deleteView) {
+    if (end == QLatin1String("view")) {
         delete view;
         view = nullptr;
+    } else if (end == QLatin1String("model")) {
+        delete model;
+        model = nullptr;
     } else {
         // Stands in for the minute passing.
         limit->start(0);
     }
     QTRY_VERIFY(serializer.isNull());
     // Rows arriving afterwards find nothing that listens.
-    model.appendRow(makeRow(QStringLiteral("never")));
+    if (model) {
+        model->appendRow(makeRow(QStringLiteral("never")));
+    }
     delete view;
+    delete model;
 }
 
 void VexoViewStateTest::maintainerFollowsWhatWasSetLast()
