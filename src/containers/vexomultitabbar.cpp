@@ -131,6 +131,7 @@ VexoMultiTabBar::VexoMultiTabBar(VexoMultiTabBarPosition position, QWidget *pare
     d->layout->insertWidget(0, d->internal);
 
     d->separator = new QFrame(this);
+    d->separator->setObjectName(QStringLiteral("separator"));
     d->separator->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     d->separator->setLineWidth(2);
     d->separator->setFixedHeight(4);

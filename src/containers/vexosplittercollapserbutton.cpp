@@ -130,11 +130,13 @@ void VexoSplitterCollapserButtonPrivate::updateOpacity()
     the button does nothing.
 */
 VexoSplitterCollapserButton::VexoSplitterCollapserButton(QWidget *childWidget, QSplitter *splitter)
-    : QToolButton(splitter)
+    : QToolButton()
     , d(std::make_unique<VexoSplitterCollapserButtonPrivate>(this))
 {
     setObjectName(QStringLiteral("splittercollapser"));
+    // Set before the button joins the splitter, which would otherwise take it for one more pane.
     setAttribute(Qt::WA_NoChildEventsForParent);
+    setParent(splitter);
     d->splitter = splitter;
     d->childWidget = childWidget;
     connect(d->opacityTimeLine, &QTimeLine::valueChanged, this, [this] {
