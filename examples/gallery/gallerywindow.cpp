@@ -25,6 +25,7 @@ namespace
     QT_TRANSLATE_NOOP("GalleryPages", "Characters"),
     QT_TRANSLATE_NOOP("GalleryPages", "Dates and times"),
     QT_TRANSLATE_NOOP("GalleryPages", "Passwords"),
+    QT_TRANSLATE_NOOP("GalleryPages", "Containers"),
 };
 
 QScrollArea *scrollArea(QStackedWidget *pages, int index)

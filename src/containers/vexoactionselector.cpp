@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QStyle>
 #include <QToolButton>
 
 class VexoActionSelectorPrivate
@@ -22,6 +23,7 @@ public:
     int insertionIndex(const QListWidget *list, VexoActionSelector::InsertionPolicy policy) const;
     QToolButton *button(VexoActionSelector::MoveButton which) const;
     void loadIcons();
+    QIcon themeIcon(const QString &name) const;
     void retranslate();
 
     void buttonAddClicked();
@@ -101,10 +103,27 @@ void VexoActionSelectorPrivate::loadIcons()
     if (!ownRemoveIcon) {
         removeIcon = rtl ? QStringLiteral("go-next") : QStringLiteral("go-previous");
     }
-    btnAdd->setIcon(QIcon::fromTheme(addIcon));
-    btnRemove->setIcon(QIcon::fromTheme(removeIcon));
-    btnUp->setIcon(QIcon::fromTheme(upIcon));
-    btnDown->setIcon(QIcon::fromTheme(downIcon));
+    btnAdd->setIcon(themeIcon(addIcon));
+    btnRemove->setIcon(themeIcon(removeIcon));
+    btnUp->setIcon(themeIcon(upIcon));
+    btnDown->setIcon(themeIcon(downIcon));
+}
+
+QIcon VexoActionSelectorPrivate::themeIcon(const QString &name) const
+{
+    // Without an icon theme the buttons would be blank; the style's arrows say the same.
+    static const std::pair<const char *, QStyle::StandardPixmap> fallbacks[] = {
+        {"go-next", QStyle::SP_ArrowRight},
+        {"go-previous", QStyle::SP_ArrowLeft},
+        {"go-up", QStyle::SP_ArrowUp},
+        {"go-down", QStyle::SP_ArrowDown},
+    };
+    for (const auto &[themeName, pixmap] : fallbacks) {
+        if (name == QLatin1String(themeName)) {
+            return QIcon::fromTheme(name, q->style()->standardIcon(pixmap, nullptr, q));
+        }
+    }
+    return QIcon::fromTheme(name);
 }
 
 void VexoActionSelectorPrivate::retranslate()
@@ -372,7 +391,7 @@ void VexoActionSelector::setButtonIcon(const QString &icon, MoveButton button)
     default:
         return;
     }
-    d->button(button)->setIcon(QIcon::fromTheme(icon));
+    d->button(button)->setIcon(d->themeIcon(icon));
 }
 
 /*!
