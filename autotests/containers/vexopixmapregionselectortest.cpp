@@ -112,6 +112,16 @@ private Q_SLOTS:
         QCOMPARE(pictureLabel(&widget)->pixmap().size(), QSize(400, 200));
         QCOMPARE(widget.unzoomedSelectedRegion(), widget.selectedRegion());
         QCOMPARE(widget.selectedRegion(), QRect(100, 40, 200, 80));
+
+        // Upright, the picture needs scaling in a room of 400 × 300; turned back it fits at zoom 1.
+        widget.setMaximumWidgetSize(400, 300);
+        widget.resetSelection();
+        widget.rotateClockwise();
+        QCOMPARE(pictureLabel(&widget)->pixmap().size(), QSize(150, 300));
+        QCOMPARE(widget.unzoomedSelectedRegion(), QRect(0, 0, 200, 400));
+        widget.rotateCounterclockwise();
+        QCOMPARE(pictureLabel(&widget)->pixmap().size(), QSize(400, 200));
+        QCOMPARE(widget.unzoomedSelectedRegion(), widget.selectedRegion());
     }
 
     void rotatingKeepsTheSelectedArea_data()

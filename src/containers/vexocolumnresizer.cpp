@@ -36,13 +36,14 @@ public:
 
     VexoColumnResizer *const q;
     QTimer *const updateTimer;
-    QSet<QWidget *> widgets;
+    // Kept as QObjects: a widget that is being destroyed, when it leaves, is no QWidget any more.
+    QSet<QObject *> widgets;
     QList<FormLayoutWidgetItem *> formItems;
     QList<std::pair<QPointer<QGridLayout>, int>> gridColumns;
     // The parents of watched widgets, counted: a size-hint change of a widget (a label's new text)
     // shows only as a layout request of the widget its layout belongs to.
     QHash<QObject *, int> parents;
-    QHash<QWidget *, QPointer<QWidget>> parentOf;
+    QHash<QObject *, QPointer<QWidget>> parentOf;
     int appliedWidth = -1;
 };
 
@@ -118,8 +119,8 @@ private:
 int VexoColumnResizerPrivate::widestHint() const
 {
     int width = 0;
-    for (QWidget *widget : widgets) {
-        width = std::max(width, widget->sizeHint().width());
+    for (QObject *widget : widgets) {
+        width = std::max(width, static_cast<QWidget *>(widget)->sizeHint().width());
     }
     return width;
 }
@@ -158,9 +159,8 @@ void VexoColumnResizerPrivate::watchParent(QWidget *widget)
     }
 }
 
-void VexoColumnResizerPrivate::forgetWidget(QObject *object)
+void VexoColumnResizerPrivate::forgetWidget(QObject *widget)
 {
-    auto *widget = static_cast<QWidget *>(object);
     if (!widgets.remove(widget)) {
         return;
     }
@@ -297,7 +297,7 @@ void VexoColumnResizer::addWidgetsFromLayout(QLayout *layout, int column)
 */
 bool VexoColumnResizer::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Resize && d->widgets.contains(static_cast<QWidget *>(watched))) {
+    if (event->type() == QEvent::Resize && d->widgets.contains(watched)) {
         d->scheduleUpdate();
     } else if (event->type() == QEvent::LayoutRequest && d->parents.contains(watched)
                && d->widestHint() != d->appliedWidth) {

@@ -126,6 +126,7 @@ public:
     QModelIndex selectedIndex() const;
     QPushButton *makeButton(const char *iconName, const QString &text, int index);
     void disableFocused(QPushButton *button);
+    void retranslate();
 
     QListView *listView = nullptr;
     QPushButton *servUpButton = nullptr;
@@ -235,6 +236,20 @@ void VexoEditListWidgetPrivate::updateButtonState()
         disableFocused(servUpButton);
         disableFocused(servDownButton);
         disableFocused(servRemoveButton);
+    }
+}
+
+void VexoEditListWidgetPrivate::retranslate()
+{
+    if (servNewButton) {
+        servNewButton->setText(VexoEditListWidget::tr("&Add", "@action:button"));
+    }
+    if (servRemoveButton) {
+        servRemoveButton->setText(VexoEditListWidget::tr("&Remove", "@action:button"));
+    }
+    if (servUpButton) {
+        servUpButton->setText(VexoEditListWidget::tr("Move &Up", "@action:button"));
+        servDownButton->setText(VexoEditListWidget::tr("Move &Down", "@action:button"));
     }
 }
 
@@ -689,7 +704,8 @@ void VexoEditListWidget::slotSelectionChanged(const QItemSelection &, const QIte
 */
 bool VexoEditListWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == d->lineEdit && event->type() == QEvent::KeyPress) {
+    // The type first: a line edit that is being destroyed still sends events, and is no QLineEdit then.
+    if (event->type() == QEvent::KeyPress && watched == d->lineEdit) {
         auto *keyEvent = static_cast<QKeyEvent *>(event);
         switch (keyEvent->key()) {
         case Qt::Key_Down:
@@ -704,4 +720,15 @@ bool VexoEditListWidget::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+/*!
+    Gives the buttons their texts in the new language after a change of language.
+*/
+void VexoEditListWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        d->retranslate();
+    }
+    QWidget::changeEvent(event);
 }

@@ -89,6 +89,9 @@ Q_SIGNALS:
     void buttonsChanged();
     void checkAtEnteringChanged(bool check);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private Q_SLOTS:
     void moveItemUp();
     void moveItemDown();

@@ -3,6 +3,7 @@
 #include "vexolifetime_p.h"
 #include "vexomimetypeeditor.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,7 @@ public:
     void editMimeType();
     void slotCurrentChanged(const QModelIndex &index);
     void setFilter(const QString &text);
+    void retranslate();
     QList<const QStandardItem *> checkedTypeItems() const;
 
     VexoMimeTypeChooser *const q;
@@ -34,6 +36,7 @@ public:
     QStandardItemModel *model = nullptr;
     QSortFilterProxyModel *proxyModel = nullptr;
     QLineEdit *filterLineEdit = nullptr;
+    QLabel *filterLabel = nullptr;
     QPushButton *btnEditMimeType = nullptr;
     QString defaultgroup;
     QStringList groups;
@@ -145,6 +148,24 @@ void VexoMimeTypeChooserPrivate::setFilter(const QString &text)
     proxyModel->setFilterRegularExpression(expression);
 }
 
+void VexoMimeTypeChooserPrivate::retranslate()
+{
+    filterLineEdit->setPlaceholderText(VexoMimeTypeChooser::tr("Search for file type or filename pattern…", "@info:placeholder"));
+    filterLabel->setText(VexoMimeTypeChooser::tr("&Filter:", "@label:textbox"));
+    QStringList headerLabels{VexoMimeTypeChooser::tr("MIME Type", "@title:column")};
+    if (visuals & VexoMimeTypeChooser::ShowComments) {
+        headerLabels.append(VexoMimeTypeChooser::tr("Comment", "@title:column"));
+    }
+    if (visuals & VexoMimeTypeChooser::ShowPatterns) {
+        headerLabels.append(VexoMimeTypeChooser::tr("Patterns", "@title:column"));
+    }
+    model->setHorizontalHeaderLabels(headerLabels);
+    if (btnEditMimeType) {
+        btnEditMimeType->setText(VexoMimeTypeChooser::tr("&Edit…", "@action:button"));
+        btnEditMimeType->setToolTip(VexoMimeTypeChooser::tr("Launch the MIME type editor", "@info:tooltip"));
+    }
+}
+
 void VexoMimeTypeChooserPrivate::editMimeType()
 {
     const QModelIndex index = proxyModel->mapToSource(mimeTypeTree->currentIndex());
@@ -216,6 +237,7 @@ VexoMimeTypeChooser::VexoMimeTypeChooser(const QString &text, const QStringList 
     d->filterLineEdit->setPlaceholderText(tr("Search for file type or filename pattern…", "@info:placeholder"));
     d->filterLineEdit->setClearButtonEnabled(true);
     auto *filterLabel = new QLabel(tr("&Filter:", "@label:textbox"), this);
+    d->filterLabel = filterLabel;
     filterLabel->setBuddy(d->filterLineEdit);
     connect(d->filterLineEdit, &QLineEdit::textChanged, this, [this](const QString &filter) {
         d->setFilter(filter);
@@ -295,4 +317,16 @@ QStringList VexoMimeTypeChooser::patterns() const
         result += db.mimeTypeForName(name).globPatterns();
     }
     return result;
+}
+
+/*!
+    Gives the labels, column titles and button their texts in the new language after a change of
+    language. The type comments are the MIME database's and stay as they were loaded.
+*/
+void VexoMimeTypeChooser::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        d->retranslate();
+    }
+    QWidget::changeEvent(event);
 }

@@ -25,6 +25,9 @@ public:
     QStringList mimeTypes() const;
     QStringList patterns() const;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     Q_DISABLE_COPY(VexoMimeTypeChooser)
     friend class VexoMimeTypeChooserPrivate;

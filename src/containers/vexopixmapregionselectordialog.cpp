@@ -5,6 +5,7 @@
 #include "vexostandardguiitem.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -149,4 +150,15 @@ QImage VexoPixmapRegionSelectorDialog::getSelectedImage(const QPixmap &pixmap, i
 {
     return runDialog<QImage>(pixmap, aspectRatioWidth, aspectRatioHeight, parent,
                              [](VexoPixmapRegionSelectorWidget *w) { return w->selectedImage(); });
+}
+
+/*!
+    Gives the title, prompt and buttons their texts in the new language after a change of language.
+*/
+void VexoPixmapRegionSelectorDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        d->retranslate(this);
+    }
+    QDialog::changeEvent(event);
 }

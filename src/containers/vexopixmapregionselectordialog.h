@@ -31,6 +31,9 @@ public:
 
     void adjustRegionSelectorWidgetSizeToFitScreen();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     Q_DISABLE_COPY(VexoPixmapRegionSelectorDialog)
     std::unique_ptr<VexoPixmapRegionSelectorDialogPrivate> const d;

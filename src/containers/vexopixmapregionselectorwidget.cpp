@@ -350,7 +350,8 @@ void VexoPixmapRegionSelectorWidget::setMaximumWidgetSize(int width, int height)
 /*!
     Rotates the picture by 90, 180 or 270 degrees clockwise. A free selection (or a square one) turns
     with the picture; other forced ratios, and a turn by 180 degrees, select the whole picture again.
-    Emits pixmapRotated().
+    With a maximum size set, the turned picture is fitted to it anew. Emits pixmapChanged() and
+    pixmapRotated().
 */
 void VexoPixmapRegionSelectorWidget::rotate(RotateDirection direction)
 {
@@ -389,6 +390,11 @@ void VexoPixmapRegionSelectorWidget::rotate(RotateDirection direction)
             resetSelection();
         }
     }
+    // The turned picture may fit the maximum size differently: scaled further, or not at all any more.
+    if (d->maxWidth > 0 && d->maxHeight > 0) {
+        setMaximumWidgetSize(d->maxWidth, d->maxHeight);
+    }
+    Q_EMIT pixmapChanged();
     Q_EMIT pixmapRotated();
 }
 
