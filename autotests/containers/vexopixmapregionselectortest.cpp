@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QTranslator>
 
 namespace
 {
@@ -185,6 +186,23 @@ private Q_SLOTS:
         QTRY_COMPARE(widget.pixmap().size(), QSize(20, 40));
         QCOMPARE(popupName, QStringLiteral("PixmapRegionSelectorPopup"));
         widget.hide();
+    }
+
+    void dialogSpeaksOneLanguage()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(VEXO_GERMAN_CATALOGUE)));
+        QCoreApplication::installTranslator(&german);
+        VexoPixmapRegionSelectorDialog dialog;
+        auto *box = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        const QString title = dialog.windowTitle();
+        const QString cancel = box->button(QDialogButtonBox::Cancel)->text();
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(title, QStringLiteral("Bildbereich auswählen"));
+        QCOMPARE(cancel, QStringLiteral("&Abbrechen"));
+        // Back in English once the catalogue is gone.
+        QTRY_COMPARE(dialog.windowTitle(), QStringLiteral("Select Region of Image"));
+        QTRY_COMPARE(box->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("&Cancel"));
     }
 
     void dialogReturnsRegionOrNothing_data()

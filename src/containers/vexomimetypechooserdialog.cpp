@@ -4,6 +4,7 @@
 #include "vexostandardguiitem.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -12,6 +13,9 @@ class VexoMimeTypeChooserDialogPrivate
 public:
     VexoMimeTypeChooserDialog *q = nullptr;
     VexoMimeTypeChooser *chooser = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
+
+    void retranslate();
 
     void init(const QString &title, const QString &text, const QStringList &selectedMimeTypes,
               const QString &defaultGroup, const QStringList &groupsToShow, int visuals);
@@ -25,13 +29,18 @@ void VexoMimeTypeChooserDialogPrivate::init(const QString &title, const QString 
     chooser = new VexoMimeTypeChooser(text, selectedMimeTypes, defaultGroup, groupsToShow, visuals, q);
     auto *layout = new QVBoxLayout(q);
     layout->addWidget(chooser);
-    auto *buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, q);
+    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, q);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
-    VexoStandardGuiItem::assign(buttonBox->button(QDialogButtonBox::Ok), VexoStandardGuiItem::Ok);
-    VexoStandardGuiItem::assign(buttonBox->button(QDialogButtonBox::Cancel), VexoStandardGuiItem::Cancel);
+    retranslate();
     layout->addWidget(buttonBox);
     QObject::connect(buttonBox, &QDialogButtonBox::accepted, q, &QDialog::accept);
     QObject::connect(buttonBox, &QDialogButtonBox::rejected, q, &QDialog::reject);
+}
+
+void VexoMimeTypeChooserDialogPrivate::retranslate()
+{
+    VexoStandardGuiItem::assign(buttonBox->button(QDialogButtonBox::Ok), VexoStandardGuiItem::Ok);
+    VexoStandardGuiItem::assign(buttonBox->button(QDialogButtonBox::Cancel), VexoStandardGuiItem::Cancel);
 }
 
 /*!
@@ -92,4 +101,17 @@ QSize VexoMimeTypeChooserDialog::sizeHint() const
 {
     const int a = QFontMetrics(font()).averageCharWidth();
     return QSize(60 * a, 60 * a);
+}
+
+/*!
+    Gives the buttons the library's texts in the new language after a change of language.
+*/
+void VexoMimeTypeChooserDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        // Queued: the button box gets the change after us and would put Qt's own texts back.
+        QMetaObject::invokeMethod(
+            this, [this] { d->retranslate(); }, Qt::QueuedConnection);
+    }
+    QDialog::changeEvent(event);
 }

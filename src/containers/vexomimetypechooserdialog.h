@@ -30,6 +30,9 @@ public:
 
     QSize sizeHint() const override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     Q_DISABLE_COPY(VexoMimeTypeChooserDialog)
     std::unique_ptr<VexoMimeTypeChooserDialogPrivate> const d;

@@ -158,7 +158,9 @@ QImage VexoPixmapRegionSelectorDialog::getSelectedImage(const QPixmap &pixmap, i
 void VexoPixmapRegionSelectorDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        d->retranslate(this);
+        // Queued: the button box gets the change after us and would put Qt's own texts back.
+        QMetaObject::invokeMethod(
+            this, [this] { d->retranslate(this); }, Qt::QueuedConnection);
     }
     QDialog::changeEvent(event);
 }
