@@ -82,6 +82,19 @@ private Q_SLOTS:
         QCOMPARE(tab->minimumSizeHint(), iconOnly);
     }
 
+    void mnemonicTogglesATabFromTheKeyboard()
+    {
+        VexoMultiTabBar bar(VexoMultiTabBar::Right);
+        bar.appendTab(icon(), 4, QStringLiteral("&Files"));
+        bar.appendButton(icon(), 5, nullptr, QStringLiteral("Menu"));
+        QCOMPARE(bar.button(5)->accessibleName(), QStringLiteral("Menu"));
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowActive(&bar));
+        QTest::keyClick(&bar, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(bar.isTabRaised(4));
+        bar.hide();
+    }
+
     void unknownIdsAreHarmless()
     {
         VexoMultiTabBar bar;

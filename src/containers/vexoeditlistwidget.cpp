@@ -447,6 +447,10 @@ void VexoEditListWidget::setCustomEditor(const CustomEditor &editor)
     d->setEditor(editor.lineEdit(), editor.representationWidget());
 }
 
+/*!
+    Follows the line edit: edits the selected entry in place (emitting changed()) and enables Add
+    for a text that is acceptable, not empty and, with checkAtEntering(), not in the list yet.
+*/
 void VexoEditListWidget::typedSomething(const QString &text)
 {
     const QModelIndex index = d->selectedIndex();
@@ -473,6 +477,10 @@ void VexoEditListWidget::typedSomething(const QString &text)
     }
 }
 
+/*!
+    Swaps the selected entry with the one above and keeps it selected; beeps on the first row or
+    while the list is disabled. Emits changed() unless it beeped.
+*/
 void VexoEditListWidget::moveItemUp()
 {
     if (!d->listView->isEnabled()) {
@@ -496,6 +504,10 @@ void VexoEditListWidget::moveItemUp()
     Q_EMIT changed();
 }
 
+/*!
+    Swaps the selected entry with the one below and keeps it selected; beeps on the last row or
+    while the list is disabled. Emits changed() unless it beeped.
+*/
 void VexoEditListWidget::moveItemDown()
 {
     if (!d->listView->isEnabled()) {
@@ -519,6 +531,10 @@ void VexoEditListWidget::moveItemDown()
     Q_EMIT changed();
 }
 
+/*!
+    Adds the line edit's text: it replaces the selected entry, or goes to the top of the list without
+    a selection; the line edit is cleared quietly. Does nothing while Add is missing or disabled.
+*/
 void VexoEditListWidget::addItem()
 {
     if (!d->servNewButton || !d->servNewButton->isEnabled()) {
@@ -570,6 +586,9 @@ int VexoEditListWidget::currentItem() const
     return index.isValid() ? index.row() : -1;
 }
 
+/*!
+    Removes the selected entry and emits changed() and removed(); nothing without a selection.
+*/
 void VexoEditListWidget::removeItem()
 {
     const QModelIndex index = d->selectedIndex();
@@ -587,6 +606,10 @@ void VexoEditListWidget::removeItem()
     d->updateButtonState();
 }
 
+/*!
+    Puts the selected entry's text into the line edit and enables Move Up, Move Down and Remove as
+    far as the entry's place allows.
+*/
 void VexoEditListWidget::enableMoveButtons(const QModelIndex &newIndex, const QModelIndex &)
 {
     Q_UNUSED(newIndex)
@@ -687,6 +710,10 @@ VexoEditListWidget::Buttons VexoEditListWidget::buttons() const
     return d->buttons;
 }
 
+/*!
+    Updates the buttons and the line edit for the new selection, and focuses the line edit when an
+    entry is selected.
+*/
 void VexoEditListWidget::slotSelectionChanged(const QItemSelection &, const QItemSelection &)
 {
     d->updateButtonState();

@@ -102,8 +102,8 @@ public:
     right edges tab labels run vertically: upwards on the left, downwards on the right, the other way
     round in a right-to-left layout. In the VSNET style a tab shows only its icon until it is checked;
     in the ZEPH3ICON style it always shows its elided label too. The bar owns its tabs and buttons.
-    Tabs and buttons take no keyboard focus, as tool-view switches do; applications bind their own
-    shortcuts to the actions the tabs stand for and call setTab().
+    Tabs and buttons take no keyboard focus, as tool-view switches do: an "&" in a tab's label gives
+    it an Alt shortcut that toggles it, and applications may bind shortcuts of their own to setTab().
 */
 
 /*!
@@ -160,12 +160,15 @@ VexoMultiTabBar::~VexoMultiTabBar()
 /*!
     Adds an icon button with the identifier \a id ahead of the buttons already there, so the newest
     comes first, and shows the separator. \a popup, if not null, becomes the button's menu; the bar
-    does not own it. The text is not shown: buttons carry only their icon. Returns 0.
+    does not own it. The text is not drawn, since buttons carry only their icon: it becomes the
+    button's tool tip and accessible name. Returns 0.
 */
 int VexoMultiTabBar::appendButton(const QIcon &icon, int id, QMenu *popup, const QString &text)
 {
-    Q_UNUSED(text)
     auto *b = new VexoMultiTabBarButton(icon, QString(), id, this);
+    // Not drawn, but what a tool tip and assistive technology tell of an icon-only button.
+    b->setToolTip(text);
+    b->setAccessibleName(text);
     b->setFixedWidth(b->height());
     b->setMenu(popup);
     d->buttons.append(b);

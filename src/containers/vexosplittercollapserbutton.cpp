@@ -222,6 +222,10 @@ void VexoSplitterCollapserButton::setCollapsed(bool collapsed)
     }
 }
 
+/*!
+    Collapses the child, saving the splitter's sizes, or restores it to the saved sizes (its size
+    hint when none were saved), and fades the button out.
+*/
 void VexoSplitterCollapserButton::slotClicked()
 {
     if (!d->splitter || !d->childWidget) {
