@@ -64,6 +64,22 @@ private Q_SLOTS:
         dialog.hide();
     }
 
+    void upAndDownInTheLineEditWalkTheList()
+    {
+        VexoEditListWidget list;
+        list.setItems({QStringLiteral("a"), QStringLiteral("b")});
+        list.show();
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+        list.lineEdit()->setFocus();
+        QTest::keyClick(list.lineEdit(), Qt::Key_Down);
+        QTest::keyClick(list.lineEdit(), Qt::Key_Down);
+        QCOMPARE(list.currentItem(), 1);
+        QCOMPARE(list.lineEdit()->text(), QStringLiteral("b"));
+        QTest::keyClick(list.lineEdit(), Qt::Key_Up);
+        QCOMPARE(list.currentText(), QStringLiteral("a"));
+        list.hide();
+    }
+
     void duplicatesAreRefusedOnlyWhenChecked()
     {
         VexoEditListWidget list;

@@ -83,6 +83,13 @@ private Q_SLOTS:
     {
         VexoPixmapRegionSelectorWidget widget;
         widget.setPixmap(picture(200, 150));
+        // A release that no press of ours started leaves the application's own cursor alone.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QTest::mouseRelease(pictureLabel(&widget), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QApplication::restoreOverrideCursor();
+
         widget.setSelectedRegion(QRect(5, 5, 20, 20));
         QTest::mouseClick(pictureLabel(&widget), Qt::LeftButton, Qt::NoModifier, QPoint(150, 100));
         QCOMPARE(widget.selectedRegion(), QRect(0, 0, 200, 150));

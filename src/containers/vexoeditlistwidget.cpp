@@ -432,7 +432,7 @@ void VexoEditListWidget::setCheckAtEntering(bool check)
 /*!
     Returns whether a text the list already holds is refused by Add.
 */
-bool VexoEditListWidget::checkAtEntering()
+bool VexoEditListWidget::checkAtEntering() const
 {
     return d->checkAtEntering;
 }

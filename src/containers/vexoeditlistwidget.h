@@ -76,7 +76,7 @@ public:
     void setButtons(Buttons buttons);
 
     void setCheckAtEntering(bool check);
-    bool checkAtEntering();
+    bool checkAtEntering() const;
 
     void setCustomEditor(const CustomEditor &editor);
 
