@@ -202,6 +202,26 @@ private Q_SLOTS:
         QVERIFY(list.lineEdit());
         QVERIFY(list.lineEdit() != edit);
     }
+
+    void editorDeletedByTheApplicationLeavesAWorkingList()
+    {
+        VexoEditListWidget list;
+        list.setItems({QStringLiteral("a"), QStringLiteral("b")});
+        auto *combo = new QComboBox;
+        combo->setEditable(true);
+        list.setCustomEditor(VexoEditListWidget::CustomEditor(combo));
+        delete combo;
+        QVERIFY(!list.lineEdit());
+        select(&list, 1);
+        list.removeButton()->click();
+        list.addButton()->click();
+        list.clear();
+        QCOMPARE(list.count(), 0);
+        list.setCustomEditor(VexoEditListWidget::CustomEditor());
+        list.lineEdit()->setText(QStringLiteral("again"));
+        list.addButton()->click();
+        QCOMPARE(list.items(), QStringList{QStringLiteral("again")});
+    }
 };
 
 VEXO_TEST_MAIN(VexoEditListWidgetTest)

@@ -318,7 +318,8 @@ QListView *VexoEditListWidget::listView() const
 }
 
 /*!
-    Returns the line edit whose text is edited; the widget owns it.
+    Returns the line edit whose text is edited; the widget owns it. Null once the application deleted
+    the line edit of its own editor, until setCustomEditor() installs another.
 */
 QLineEdit *VexoEditListWidget::lineEdit() const
 {
@@ -454,6 +455,9 @@ void VexoEditListWidget::setCustomEditor(const CustomEditor &editor)
 void VexoEditListWidget::typedSomething(const QString &text)
 {
     const QModelIndex index = d->selectedIndex();
+    if (!d->lineEdit) {
+        return;
+    }
     if (index.isValid() && currentText() != d->lineEdit->text()) {
         const bool block = d->listView->signalsBlocked();
         d->listView->blockSignals(true);
@@ -537,7 +541,8 @@ void VexoEditListWidget::moveItemDown()
 */
 void VexoEditListWidget::addItem()
 {
-    if (!d->servNewButton || !d->servNewButton->isEnabled()) {
+    // An editor the application deleted leaves nothing to add from.
+    if (!d->servNewButton || !d->servNewButton->isEnabled() || !d->lineEdit) {
         return;
     }
     // Deselecting below clears what selectedIndex() reads, so it is taken first.
@@ -595,7 +600,7 @@ void VexoEditListWidget::removeItem()
     if (!index.isValid()) {
         return;
     }
-    if (d->servRemoveButton && d->servRemoveButton->hasFocus()) {
+    if (d->servRemoveButton && d->servRemoveButton->hasFocus() && d->lineEdit) {
         d->lineEdit->setFocus();
     }
     const QString removedText = d->model->data(index, Qt::DisplayRole).toString();
@@ -615,7 +620,7 @@ void VexoEditListWidget::enableMoveButtons(const QModelIndex &newIndex, const QM
     Q_UNUSED(newIndex)
     const QModelIndex index = d->selectedIndex();
     const QString text = currentText();
-    if (d->lineEdit->text() != text) {
+    if (d->lineEdit && d->lineEdit->text() != text) {
         d->lineEdit->setText(text);
     }
     if (d->servUpButton && d->servDownButton) {
@@ -638,7 +643,9 @@ void VexoEditListWidget::enableMoveButtons(const QModelIndex &newIndex, const QM
 */
 void VexoEditListWidget::clear()
 {
-    d->lineEdit->clear();
+    if (d->lineEdit) {
+        d->lineEdit->clear();
+    }
     d->model->setStringList(QStringList());
     Q_EMIT changed();
 }
@@ -719,7 +726,7 @@ void VexoEditListWidget::slotSelectionChanged(const QItemSelection &, const QIte
     d->updateButtonState();
     const QModelIndex index = d->selectedIndex();
     enableMoveButtons(index, QModelIndex());
-    if (index.isValid()) {
+    if (index.isValid() && d->lineEdit) {
         d->lineEdit->setFocus(Qt::OtherFocusReason);
     }
 }
