@@ -34,7 +34,8 @@ public:
     public:
         CustomEditor();
         CustomEditor(QWidget *representationWidget, QLineEdit *lineEdit);
-        explicit CustomEditor(QComboBox *combo);
+        // Implicit, so a combo box can be passed wherever an editor is expected.
+        CustomEditor(QComboBox *combo);
         CustomEditor(const CustomEditor &other);
         CustomEditor &operator=(const CustomEditor &other);
         virtual ~CustomEditor();
