@@ -27,6 +27,10 @@
         <source>Passwords</source>
         <translation>Passwörter</translation>
     </message>
+    <message>
+        <source>Containers</source>
+        <translation>Container</translation>
+    </message>
 </context>
 <context>
     <name>GalleryWindow</name>
