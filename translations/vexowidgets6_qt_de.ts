@@ -18,6 +18,47 @@
         <comment>@action:inmenu</comment>
         <translation>Passwort ausblenden</translation>
     </message>
+    <message>
+        <source>Could not find the &quot;vexoeditfiletype&quot; executable in PATH.</source>
+        <translation>Das Programm „vexoeditfiletype“ wurde im Suchpfad (PATH) nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Could not start the &quot;vexoeditfiletype&quot; executable, please check your installation.</source>
+        <translation>Das Programm „vexoeditfiletype“ konnte nicht gestartet werden. Bitte überprüfen Sie Ihre Installation.</translation>
+    </message>
+</context>
+<context>
+    <name>VexoActionSelector</name>
+    <message>
+        <source>&amp;Available:</source>
+        <comment>@label:listbox</comment>
+        <translation>&amp;Verfügbar:</translation>
+    </message>
+    <message>
+        <source>&amp;Selected:</source>
+        <comment>@label:listbox</comment>
+        <translation>&amp;Ausgewählt:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <comment>@action:button</comment>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <comment>@action:button</comment>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <comment>@action:button</comment>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <comment>@action:button</comment>
+        <translation>Nach unten</translation>
+    </message>
 </context>
 <context>
     <name>VexoAssistantDialog</name>
@@ -1410,6 +1451,29 @@
     </message>
 </context>
 <context>
+    <name>VexoEditListWidget</name>
+    <message>
+        <source>&amp;Add</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <comment>@action:button</comment>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <comment>@action:button</comment>
+        <translation>Nach &amp;unten</translation>
+    </message>
+</context>
+<context>
     <name>VexoMessageBox</name>
     <message>
         <source>Details</source>
@@ -1470,6 +1534,44 @@
         <source>Close message</source>
         <comment>@info:tooltip</comment>
         <translation>Nachricht schließen</translation>
+    </message>
+</context>
+<context>
+    <name>VexoMimeTypeChooser</name>
+    <message>
+        <source>Search for file type or filename pattern…</source>
+        <comment>@info:placeholder</comment>
+        <translation>Nach Dateityp oder Dateinamenmuster suchen …</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <comment>@label:textbox</comment>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>MIME Type</source>
+        <comment>@title:column</comment>
+        <translation>MIME-Typ</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <comment>@title:column</comment>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <comment>@title:column</comment>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>&amp;Edit…</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Bearbeiten …</translation>
+    </message>
+    <message>
+        <source>Launch the MIME type editor</source>
+        <comment>@info:tooltip</comment>
+        <translation>Den Editor für MIME-Typen starten</translation>
     </message>
 </context>
 <context>
@@ -1614,6 +1716,37 @@ Möchten Sie dieses Passwort trotzdem verwenden?</translation>
     </message>
 </context>
 <context>
+    <name>VexoPixmapRegionSelectorDialog</name>
+    <message>
+        <source>Select Region of Image</source>
+        <comment>@title:window</comment>
+        <translation>Bildbereich auswählen</translation>
+    </message>
+    <message>
+        <source>Please click and drag on the image to select the region of interest:</source>
+        <comment>@label:chooser</comment>
+        <translation>Bitte klicken und ziehen Sie im Bild, um den gewünschten Bereich auszuwählen:</translation>
+    </message>
+</context>
+<context>
+    <name>VexoPixmapRegionSelectorWidget</name>
+    <message>
+        <source>Image Operations</source>
+        <comment>@title:menu</comment>
+        <translation>Bildbearbeitung</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate Clockwise</source>
+        <comment>@action:inmenu</comment>
+        <translation>Im &amp;Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <source>Rotate &amp;Counterclockwise</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Gegen den Uhrzeigersinn drehen</translation>
+    </message>
+</context>
+<context>
     <name>VexoRecentFilesMenu</name>
     <message>
         <source>No Entries</source>
@@ -1626,6 +1759,14 @@ Möchten Sie dieses Passwort trotzdem verwenden?</translation>
     <message>
         <source>Recent Files</source>
         <translation>Zuletzt geöffnete Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>VexoSplitterCollapserButton</name>
+    <message>
+        <source>Collapse or restore the pane</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Bereich einklappen oder wiederherstellen</translation>
     </message>
 </context>
 <context>

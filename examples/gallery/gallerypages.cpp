@@ -12,5 +12,6 @@ QList<GalleryPage> galleryPages()
         {QStringLiteral("Colours"), createColorsPage},
         {QStringLiteral("Actions"), createActionsPage},
         {QStringLiteral("Behaviour"), createBehaviourPage},
+        {QStringLiteral("Containers"), createContainersPage},
     };
 }

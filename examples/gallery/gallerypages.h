@@ -25,5 +25,6 @@ QWidget *createPasswordsPage();
 QWidget *createColorsPage();
 QWidget *createActionsPage();
 QWidget *createBehaviourPage();
+QWidget *createContainersPage();
 
 #endif

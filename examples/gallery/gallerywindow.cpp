@@ -28,6 +28,7 @@ namespace
     QT_TRANSLATE_NOOP("GalleryPages", "Colours"),
     QT_TRANSLATE_NOOP("GalleryPages", "Actions"),
     QT_TRANSLATE_NOOP("GalleryPages", "Behaviour"),
+    QT_TRANSLATE_NOOP("GalleryPages", "Containers"),
 };
 
 QScrollArea *scrollArea(QStackedWidget *pages, int index)

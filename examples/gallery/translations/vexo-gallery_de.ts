@@ -39,6 +39,10 @@
         <source>Behaviour</source>
         <translation>Verhalten</translation>
     </message>
+    <message>
+        <source>Containers</source>
+        <translation>Container</translation>
+    </message>
 </context>
 <context>
     <name>GalleryWindow</name>
