@@ -228,6 +228,9 @@ void VexoCapacityBar::drawCapacityBar(QPainter *p, const QRect &rect) const
 
     p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     p->save();
+    // The rounded shadow reaches a few pixels past the rectangle; in an item view that would be the
+    // neighbouring cell.
+    p->setClipRect(rect, p->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     const int Y = inlineText ? rect.bottom() : T + d->barHeight - 1;
     const int H = Y - T + 1;
     const int m = (H - 2) / 2;
@@ -331,7 +334,8 @@ void VexoCapacityBar::drawCapacityBar(QPainter *p, const QRect &rect) const
     p->restore();
 
     p->save();
-    p->setClipping(false);
+    // The top shadow lies outside the fill's clip, but still inside the rectangle.
+    p->setClipRect(QRect(-2, -1, W, rect.height()));
     QRadialGradient topShadow(QPointF(W / 2.0, 0), W / 2.0);
     QColor topColor = darker(100);
     topColor.setAlpha(127);
