@@ -30,7 +30,7 @@ public:
     int frameCount = 0;
     int currentFrame = 0;
     QPixmap strip;
-    QTimer timer;
+    QTimer *timer = nullptr;
     QString path;
     QList<QPixmap *> cache;
 };
@@ -108,7 +108,7 @@ void VexoAnimatedButtonPrivate::step()
 {
     if (frameCount <= 0) {
         // Nothing to step through: a modulo of zero frames is no animation.
-        timer.stop();
+        timer->stop();
         return;
     }
     if (!q->isVisible()) {
@@ -134,7 +134,9 @@ VexoAnimatedButton::VexoAnimatedButton(QWidget *parent)
     : QToolButton(parent)
     , d(std::make_unique<VexoAnimatedButtonPrivate>(this))
 {
-    connect(&d->timer, &QTimer::timeout, this, [this] { d->step(); });
+    d->timer = new QTimer(this);
+    d->timer->setObjectName(QStringLiteral("animationTimer"));
+    connect(d->timer, &QTimer::timeout, this, [this] { d->step(); });
 }
 
 /*!
@@ -142,9 +144,10 @@ VexoAnimatedButton::VexoAnimatedButton(QWidget *parent)
 */
 VexoAnimatedButton::~VexoAnimatedButton()
 {
+    // The timer and the movie are children: they go here, the cached frames with the record.
     VexoPrivate::deleteChildren(this);
     d->movie = nullptr;
-    d->timer.stop();
+    d->timer = nullptr;
 }
 
 /*!
@@ -166,7 +169,7 @@ void VexoAnimatedButton::setAnimationPath(const QString &path)
     if (d->path == path) {
         return;
     }
-    d->timer.stop();
+    d->timer->stop();
     d->path = path;
     d->load();
 }
@@ -180,7 +183,7 @@ void VexoAnimatedButton::start()
         d->movie->start();
     } else {
         d->currentFrame = 0;
-        d->timer.start(50);
+        d->timer->start(50);
     }
 }
 
@@ -195,7 +198,7 @@ void VexoAnimatedButton::stop()
         setIcon(QIcon(d->movie->currentPixmap()));
     } else {
         d->currentFrame = 0;
-        d->timer.stop();
+        d->timer->stop();
         d->showCurrentFrame();
     }
 }

@@ -29,15 +29,17 @@ public:
     Qt::Alignment alignment = Qt::AlignCenter;
     QPoint offset;
     QRect rect;
-    QTimer timer;
+    QTimer *timer = nullptr;
     int currentFrame = 0;
     bool started = false;
 };
 
 void VexoPixmapSequenceOverlayPainterPrivate::init()
 {
-    timer.setInterval(200);
-    QObject::connect(&timer, &QTimer::timeout, q, [this] { step(); });
+    timer = new QTimer(q);
+    timer->setObjectName(QStringLiteral("frameTimer"));
+    timer->setInterval(200);
+    QObject::connect(timer, &QTimer::timeout, q, [this] { step(); });
 }
 
 QRect VexoPixmapSequenceOverlayPainterPrivate::frameRect() const
@@ -64,7 +66,7 @@ void VexoPixmapSequenceOverlayPainterPrivate::step()
 {
     if (sequence.isEmpty()) {
         // Nothing to show: a running timer would only wake the process.
-        timer.stop();
+        timer->stop();
         return;
     }
     currentFrame = (currentFrame + 1) % sequence.frameCount();
@@ -117,6 +119,7 @@ VexoPixmapSequenceOverlayPainter::VexoPixmapSequenceOverlayPainter(const VexoPix
 VexoPixmapSequenceOverlayPainter::~VexoPixmapSequenceOverlayPainter()
 {
     VexoPrivate::deleteChildren(this);
+    d->timer = nullptr;
     stop();
 }
 
@@ -133,7 +136,7 @@ VexoPixmapSequence VexoPixmapSequenceOverlayPainter::sequence() const
 */
 int VexoPixmapSequenceOverlayPainter::interval() const
 {
-    return d->timer.interval();
+    return d->timer ? d->timer->interval() : 0;
 }
 
 /*!
@@ -185,7 +188,9 @@ void VexoPixmapSequenceOverlayPainter::setSequence(const VexoPixmapSequence &seq
 */
 void VexoPixmapSequenceOverlayPainter::setInterval(int msecs)
 {
-    d->timer.setInterval(msecs);
+    if (d->timer) {
+        d->timer->setInterval(msecs);
+    }
 }
 
 /*!
@@ -251,7 +256,7 @@ void VexoPixmapSequenceOverlayPainter::start()
     d->started = true;
     d->widget->installEventFilter(this);
     if (d->widget->isVisible()) {
-        d->timer.start();
+        d->timer->start();
         d->widget->update(d->frameRect());
     }
 }
@@ -261,7 +266,9 @@ void VexoPixmapSequenceOverlayPainter::start()
 */
 void VexoPixmapSequenceOverlayPainter::stop()
 {
-    d->timer.stop();
+    if (d->timer) {
+        d->timer->stop();
+    }
     if (d->widget && d->started) {
         d->started = false;
         d->widget->removeEventFilter(this);
@@ -290,11 +297,11 @@ bool VexoPixmapSequenceOverlayPainter::eventFilter(QObject *obj, QEvent *event)
         }
         return true;
     case QEvent::Hide:
-        d->timer.stop();
+        d->timer->stop();
         break;
     case QEvent::Show:
         if (d->started) {
-            d->timer.start();
+            d->timer->start();
             d->widget->update(d->frameRect());
         }
         break;
