@@ -1,7 +1,5 @@
 #include "vexourllabel.h"
 
-#include "vexolifetime_p.h"
-
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
@@ -168,7 +166,11 @@ VexoUrlLabel::VexoUrlLabel(const QString &url, const QString &text, QWidget *par
 */
 VexoUrlLabel::~VexoUrlLabel()
 {
-    VexoPrivate::deleteChildren(this);
+    // Not VexoPrivate::deleteChildren(): QLabel keeps a plain pointer to its text control, a child
+    // that it deletes itself, so deleting every child would free it twice. The label's one child of
+    // its own, the colour timer, still goes while the record is alive.
+    delete d->colorTimer;
+    d->colorTimer = nullptr;
 }
 
 /*!
