@@ -311,6 +311,19 @@ private Q_SLOTS:
         QCOMPARE(widget.accessibleDescription(), QStringLiteral("%1 of 10").arg(expected));
     }
 
+    void fillDirectionFollowsWidgetUntilSet()
+    {
+        QWidget parent;
+        auto *widget = new VexoRatingWidget(&parent);
+        QCOMPARE(widget->layoutDirection(), Qt::LeftToRight);
+        parent.setLayoutDirection(Qt::RightToLeft);
+        QCOMPARE(widget->layoutDirection(), Qt::RightToLeft);
+        widget->setLayoutDirection(Qt::LeftToRight);
+        parent.setLayoutDirection(Qt::LeftToRight);
+        parent.setLayoutDirection(Qt::RightToLeft);
+        QCOMPARE(widget->layoutDirection(), Qt::LeftToRight);
+    }
+
     void sizeHintCountsStarsAndFrame()
     {
         VexoRatingWidget widget;

@@ -27,6 +27,7 @@ public:
     int hoverRating = -1;
     int pixmapSize = 16;
     QString defaultName;
+    bool explicitDirection = false;
     VexoRatingPainter painter;
 };
 
@@ -78,6 +79,7 @@ VexoRatingWidget::VexoRatingWidget(QWidget *parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    d->painter.setLayoutDirection(QWidget::layoutDirection());
     d->defaultName = tr("Rating", "@label accessible name");
     setAccessibleName(d->defaultName);
     d->updateAccessibleValue();
@@ -132,8 +134,8 @@ Qt::Alignment VexoRatingWidget::alignment() const
 }
 
 /*!
-    The direction in which the stars fill; left to right by default, independent of the widget's own
-    layout direction.
+    The direction in which the stars fill: the widget's own layout direction (so right to left in a
+    right-to-left application) until setLayoutDirection() sets one.
 */
 Qt::LayoutDirection VexoRatingWidget::layoutDirection() const
 {
@@ -205,11 +207,13 @@ void VexoRatingWidget::setAlignment(Qt::Alignment align)
 }
 
 /*!
-    Sets the direction in which the stars fill to \a direction. This hides QWidget::setLayoutDirection
-    on purpose: the stars' direction is the painter's, and the widget's own direction stays as it is.
+    Sets the direction in which the stars fill to \a direction; from then on it no longer follows the
+    widget's own layout direction. This hides QWidget::setLayoutDirection on purpose: the widget's own
+    direction stays as it is.
 */
 void VexoRatingWidget::setLayoutDirection(Qt::LayoutDirection direction)
 {
+    d->explicitDirection = true;
     d->painter.setLayoutDirection(direction);
     update();
 }
@@ -361,7 +365,10 @@ void VexoRatingWidget::keyPressEvent(QKeyEvent *event)
 void VexoRatingWidget::changeEvent(QEvent *event)
 {
     QFrame::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) {
+    if (event->type() == QEvent::LayoutDirectionChange && !d->explicitDirection) {
+        d->painter.setLayoutDirection(QWidget::layoutDirection());
+        update();
+    } else if (event->type() == QEvent::LanguageChange) {
         // A name that the application set stays.
         const bool ownName = accessibleName() == d->defaultName;
         d->defaultName = tr("Rating", "@label accessible name");
