@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QTranslator>
 #include <QStyleFactory>
 #include <QStyleOptionProgressBar>
 
@@ -267,6 +268,22 @@ private Q_SLOTS:
         QCOMPARE(led.state(), VexoLed::On);
         led.off();
         QCOMPARE(led.state(), VexoLed::Off);
+    }
+
+    void namesFollowLanguage()
+    {
+        VexoLed led;
+        VexoLed named;
+        named.setAccessibleName(QStringLiteral("Network"));
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(VEXO_GERMAN_CATALOGUE)));
+        QCoreApplication::installTranslator(&german);
+        QTRY_COMPARE(led.accessibleName(), QStringLiteral("LED an"));
+        QCOMPARE(named.accessibleName(), QStringLiteral("Network"));
+        led.toggle();
+        QCOMPARE(led.accessibleName(), QStringLiteral("LED aus"));
+        QCoreApplication::removeTranslator(&german);
+        QTRY_COMPARE(led.accessibleName(), QStringLiteral("LED off"));
     }
 };
 

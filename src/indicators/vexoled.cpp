@@ -30,6 +30,7 @@ public:
     VexoLed::Look look = VexoLed::Raised;
     VexoLed::Shape shape = VexoLed::Circular;
     QPixmap cached[2];
+    QString ownName;
 };
 
 void VexoLedPrivate::dropCache()
@@ -44,8 +45,10 @@ void VexoLedPrivate::updateAccessibleName()
     const QString onName = VexoLed::tr("LED on", "Accessible name of a Led whose state is on");
     const QString offName = VexoLed::tr("LED off", "Accessible name of a Led whose state is off");
     const QString current = q->accessibleName();
-    if (current.isEmpty() || current == onName || current == offName) {
-        q->setAccessibleName(state == VexoLed::On ? onName : offName);
+    // The name the LED gave itself before a change of language counts as its own too.
+    if (current.isEmpty() || current == onName || current == offName || current == ownName) {
+        ownName = state == VexoLed::On ? onName : offName;
+        q->setAccessibleName(ownName);
     }
 }
 
