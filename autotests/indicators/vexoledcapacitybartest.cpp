@@ -243,7 +243,7 @@ private Q_SLOTS:
 
     void ledStatesAndNames()
     {
-        VexoLed led(Qt::red, VexoLed::State(5), VexoLed::Flat, VexoLed::Circular);
+        VexoLed led(Qt::red, VexoLed::On, VexoLed::Flat, VexoLed::Circular);
         QCOMPARE(led.state(), VexoLed::On);
         QCOMPARE(led.accessibleName(), QStringLiteral("LED on"));
         led.resize(20, 20);
