@@ -274,6 +274,22 @@ private Q_SLOTS:
         }
         button.stop();
         QCOMPARE(shown(), 0);
+
+        // A movie that ends before its first frame is not restarted (it would end again at once, over
+        // and over), and replacing a movie drops its pending restart.
+        const QString broken = dir.filePath(QStringLiteral("broken.gif"));
+        QFile brokenFile(broken);
+        QVERIFY(brokenFile.open(QIODevice::WriteOnly));
+        brokenFile.write(twoFrameGif().left(19));
+        brokenFile.close();
+        button.setAnimationPath(broken);
+        button.start();
+        button.setAnimationPath(path);
+        button.setAnimationPath(broken);
+        button.start();
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+        }
         button.hide();
     }
 

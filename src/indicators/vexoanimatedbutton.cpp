@@ -27,6 +27,7 @@ public:
 
     VexoAnimatedButton *const q;
     QMovie *movie = nullptr;
+    bool movieAdvanced = false;
     int frameCount = 0;
     int currentFrame = 0;
     QPixmap strip;
@@ -51,14 +52,23 @@ void VexoAnimatedButtonPrivate::load()
         newMovie = new QMovie(path, QByteArray(), q);
         newMovie->setCacheMode(QMovie::CacheAll);
         QObject::connect(newMovie, &QMovie::frameChanged, q, [this, newMovie] {
+            movieAdvanced = true;
             q->setIcon(QIcon(newMovie->currentPixmap()));
         });
-        QObject::connect(newMovie, &QMovie::finished, q, [newMovie] {
-            // Loops endlessly, whatever the file says.
-            if (newMovie->state() != QMovie::Running) {
-                newMovie->start();
-            }
-        });
+        // The movie is the context: a restart still queued when the movie is replaced goes with it.
+        QObject::connect(
+            newMovie, &QMovie::finished, newMovie,
+            [this, newMovie] {
+                // Loops endlessly, whatever the file says; but a movie that ends before showing a frame
+                // is broken and would only end again.
+                if (newMovie->state() != QMovie::Running && movieAdvanced) {
+                    movieAdvanced = false;
+                    newMovie->start();
+                }
+            },
+            // A movie may end inside start(): restarting from the event loop keeps that from
+            // recursing.
+            Qt::QueuedConnection);
     } else {
         const QPixmap image(path);
         const int side = std::min(image.width(), image.height());
@@ -180,6 +190,7 @@ void VexoAnimatedButton::setAnimationPath(const QString &path)
 void VexoAnimatedButton::start()
 {
     if (d->movie) {
+        d->movieAdvanced = false;
         d->movie->start();
     } else {
         d->currentFrame = 0;
