@@ -87,7 +87,9 @@ VexoRuler::VexoRuler(Qt::Orientation orient, int widgetWidth, QWidget *parent, Q
     : QAbstractSlider(parent)
     , d(std::make_unique<VexoRulerPrivate>())
 {
-    setWindowFlags(f);
+    if (f) {
+        setWindowFlags(f);
+    }
     d->direction = orient;
     setOrientation(orient);
     setRange(0, 100);

@@ -231,6 +231,9 @@ const QPixmap *VexoUrlLabel::alternatePixmap() const
     return &d->alternatePixmap;
 }
 
+/*!
+    The alternate pixmap by value, for the \c alternatePixmap property.
+*/
 QPixmap VexoUrlLabel::alternatePixmapValue() const
 {
     return d->alternatePixmap;
