@@ -113,9 +113,11 @@ private Q_SLOTS:
         VexoToolTipWidget tip;
         QSignalSpy hidden(&tip, &VexoToolTipWidget::hidden);
         QLabel *content = makeContent();
+        content->hide();
         tip.showAt(QPoint(100, 100), content, window());
         QVERIFY(tip.isVisible());
         QCOMPARE(content->parentWidget(), &tip);
+        QVERIFY(content->isVisible());
         QVERIFY(tip.windowHandle()->property("ENABLE_BLUR_BEHIND_HINT").toBool());
         QCOMPARE(tip.windowHandle()->transientParent(), window());
 

@@ -58,6 +58,8 @@ void VexoToolTipWidgetPrivate::setContent(QWidget *widget)
     }
     contentParent = widget->parentWidget();
     layout->addWidget(widget);
+    // Content kept hidden in its own parent between shows is shown here, where it is the point.
+    widget->show();
     destroyedConnection = QObject::connect(widget, &QObject::destroyed, q, [this] {
         // Forget the content before hiding, so the hide does not hand a dying widget back.
         content = nullptr;
