@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QSignalSpy>
 
+#include <limits>
+
 namespace
 {
 // Stars of one plain colour, so that each pixel tells which kind of star covers it.
@@ -216,6 +218,17 @@ private Q_SLOTS:
         }
         QCOMPARE(activeRuns(image, 8).size(), 0);
         QCOMPARE(painter.ratingFromPosition(image.rect(), QPoint(40, 8)), -1);
+
+        // A maximum far beyond any width leaves no room for a star.
+        painter.setMaxRating(std::numeric_limits<int>::max());
+        painter.setSpacing(1000);
+        {
+            QPainter p(&image);
+            painter.paint(&p, image.rect(), 3);
+        }
+        QCOMPARE(activeRuns(image, 8).size(), 0);
+        QCOMPARE(painter.ratingFromPosition(image.rect(), QPoint(40, 8)), -1);
+        painter.setSpacing(0);
 
         // Whole stars: maxRating stars, one unit each.
         painter.setMaxRating(4);

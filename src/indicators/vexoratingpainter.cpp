@@ -26,6 +26,7 @@ public:
 
     QPixmap starPixmap(int size, Star state) const;
     int starCount() const;
+    int starSize(const QRect &rect, int count) const;
     Row row(const QRect &rect, const QPixmap &active) const;
 
     int maxRating = 10;
@@ -120,6 +121,13 @@ int VexoRatingPainterPrivate::starCount() const
         return 0;
     }
     return halfSteps ? maxRating / 2 : maxRating;
+}
+
+int VexoRatingPainterPrivate::starSize(const QRect &rect, int count) const
+{
+    // In 64 bits: a huge maximum times the spacing must not overflow.
+    const qint64 width = (qint64(rect.width()) - qint64(count - 1) * spacing) / count;
+    return int(std::clamp<qint64>(width, 0, rect.height()));
 }
 
 VexoRatingPainterPrivate::Row VexoRatingPainterPrivate::row(const QRect &rect, const QPixmap &active) const
@@ -338,7 +346,7 @@ void VexoRatingPainter::paint(QPainter *painter, const QRect &rect, int rating, 
         std::swap(rating, hoverRating);
     }
 
-    const int size = std::min(rect.height(), (rect.width() - (n - 1) * d->spacing) / n);
+    const int size = d->starSize(rect, n);
     QPixmap active = d->starPixmap(size, VexoRatingPainterPrivate::Star::Active);
     QPixmap inactive = d->starPixmap(size, VexoRatingPainterPrivate::Star::Inactive);
     const VexoRatingPainterPrivate::Row row = d->row(rect, active);
@@ -423,7 +431,7 @@ int VexoRatingPainter::ratingFromPosition(const QRect &rect, const QPoint &pos) 
     if (n <= 0) {
         return -1;
     }
-    const int size = std::min(rect.height(), (rect.width() - (n - 1) * d->spacing) / n);
+    const int size = d->starSize(rect, n);
     const QPixmap active = d->starPixmap(size, VexoRatingPainterPrivate::Star::Active);
     const VexoRatingPainterPrivate::Row row = d->row(rect, active);
     if (row.count == 0) {
