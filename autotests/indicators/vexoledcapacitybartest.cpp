@@ -4,6 +4,8 @@
 #include <VexoLed>
 #include <VexoStyleExtensions>
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QImage>
 #include <QPainter>
 #include <QProxyStyle>
@@ -268,6 +270,24 @@ private Q_SLOTS:
         QCOMPARE(led.state(), VexoLed::On);
         led.off();
         QCOMPARE(led.state(), VexoLed::Off);
+    }
+
+    void assistiveTechnologyReadsStateAndValue()
+    {
+        VexoLed led;
+        QAccessibleInterface *ledAccessible = QAccessible::queryAccessibleInterface(&led);
+        QVERIFY(ledAccessible);
+        QCOMPARE(ledAccessible->role(), QAccessible::Indicator);
+        QVERIFY(ledAccessible->state().checked);
+        led.off();
+        QVERIFY(!ledAccessible->state().checked);
+
+        VexoCapacityBar bar;
+        bar.setValue(130);
+        QAccessibleInterface *barAccessible = QAccessible::queryAccessibleInterface(&bar);
+        QVERIFY(barAccessible);
+        QCOMPARE(barAccessible->role(), QAccessible::ProgressBar);
+        QCOMPARE(barAccessible->valueInterface()->currentValue().toInt(), 100);
     }
 
     void namesFollowLanguage()

@@ -6,6 +6,7 @@
 #include <VexoPixmapSequenceOverlayPainter>
 #include <VexoPixmapSequenceWidget>
 
+#include <QAccessible>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -246,6 +247,7 @@ private Q_SLOTS:
         VexoBusyIndicatorWidget busy;
         busy.resize(32, 32);
         QCOMPARE(busy.accessibleName(), QStringLiteral("Busy"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&busy)->role(), QAccessible::Animation);
         busy.show();
         const QImage first = busy.grab().toImage();
         QTRY_VERIFY(busy.grab().toImage() != first);

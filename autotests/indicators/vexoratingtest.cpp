@@ -3,6 +3,8 @@
 #include <VexoRatingPainter>
 #include <VexoRatingWidget>
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
@@ -335,6 +337,22 @@ private Q_SLOTS:
         parent.setLayoutDirection(Qt::LeftToRight);
         parent.setLayoutDirection(Qt::RightToLeft);
         QCOMPARE(widget->layoutDirection(), Qt::LeftToRight);
+    }
+
+    void assistiveTechnologyReadsAndSetsTheRating()
+    {
+        VexoRatingWidget widget;
+        widget.setRating(7);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&widget);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::Slider);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Rating"));
+        QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("7"));
+        QAccessibleValueInterface *value = accessible->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->maximumValue().toInt(), 10);
+        value->setCurrentValue(15);
+        QCOMPARE(widget.rating(), 10);
     }
 
     void sizeHintCountsStarsAndFrame()

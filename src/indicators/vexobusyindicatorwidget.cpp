@@ -1,6 +1,7 @@
 #include "vexobusyindicatorwidget.h"
 
 #include "vexoindicatoricons_p.h"
+#include "vexoindicatorsaccessible_p.h"
 #include "vexolifetime_p.h"
 
 #include <QIcon>
@@ -35,6 +36,7 @@ VexoBusyIndicatorWidget::VexoBusyIndicatorWidget(QWidget *parent)
     : QWidget(parent)
     , d(std::make_unique<VexoBusyIndicatorWidgetPrivate>())
 {
+    VexoIndicatorsAccessible::ensureFactory();
     d->icon = VexoIndicatorIcons::themeIcon(QStringLiteral("view-refresh"), this);
     d->animation.setLoopCount(-1);
     d->animation.setDuration(2000);

@@ -1,8 +1,10 @@
 #include "vexocapacitybar.h"
 
 #include "vexolifetime_p.h"
+#include "vexoindicatorsaccessible_p.h"
 #include "vexostyleextensions.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -53,6 +55,7 @@ VexoCapacityBar::VexoCapacityBar(DrawTextMode drawTextMode, QWidget *parent)
     : QWidget(parent)
     , d(std::make_unique<VexoCapacityBarPrivate>())
 {
+    VexoIndicatorsAccessible::ensureFactory();
     d->drawTextMode = drawTextMode;
     d->customControlElement = VexoStyleExtensions::customControlElement(QStringLiteral("CE_CapacityBar"), this);
 }
@@ -71,6 +74,10 @@ VexoCapacityBar::~VexoCapacityBar()
 void VexoCapacityBar::setValue(int value)
 {
     d->value = value;
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, std::clamp(value, 0, 100));
+        QAccessible::updateAccessibility(&event);
+    }
     update();
 }
 

@@ -1,7 +1,9 @@
 #include "vexoled.h"
 
 #include "vexolifetime_p.h"
+#include "vexoindicatorsaccessible_p.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
@@ -149,6 +151,7 @@ VexoLed::VexoLed(const QColor &color, State state, Look look, Shape shape, QWidg
     : QWidget(parent)
     , d(std::make_unique<VexoLedPrivate>(this))
 {
+    VexoIndicatorsAccessible::ensureFactory();
     d->color = color;
     d->state = state == Off ? Off : On;
     d->look = look;
@@ -215,6 +218,12 @@ void VexoLed::setState(State state)
     }
     d->state = state;
     d->updateAccessibleName();
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
     d->dropCache();
 }
 

@@ -1,6 +1,7 @@
 #include "vexoratingwidget.h"
 
 #include "vexolifetime_p.h"
+#include "vexoindicatorsaccessible_p.h"
 #include "vexoratingpainter.h"
 
 #include <QAccessible>
@@ -54,7 +55,7 @@ void VexoRatingWidgetPrivate::updateAccessibleValue()
                               .arg(painter.maxRating());
     q->setAccessibleDescription(value);
     if (QAccessible::isActive()) {
-        QAccessibleEvent event(q, QAccessible::DescriptionChanged);
+        QAccessibleValueChangeEvent event(q, rating);
         QAccessible::updateAccessibility(&event);
     }
 }
@@ -77,6 +78,7 @@ VexoRatingWidget::VexoRatingWidget(QWidget *parent)
     : QFrame(parent)
     , d(std::make_unique<VexoRatingWidgetPrivate>(this))
 {
+    VexoIndicatorsAccessible::ensureFactory();
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     d->painter.setLayoutDirection(QWidget::layoutDirection());
