@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 
@@ -304,7 +306,8 @@ void VexoRatingWidget::leaveEvent(QEvent *event)
 }
 
 /*!
-    Paints the frame and the stars into the contents rectangle.
+    Paints the frame, the stars into the contents rectangle and, with keyboard focus, the style's focus
+    frame.
 */
 void VexoRatingWidget::paintEvent(QPaintEvent *event)
 {
@@ -312,6 +315,14 @@ void VexoRatingWidget::paintEvent(QPaintEvent *event)
     QPainter p(this);
     d->painter.setEnabled(isEnabled());
     d->painter.paint(&p, contentsRect(), d->rating, d->hoverRating);
+    if (hasFocus()) {
+        // Keyboard users see where their keys go.
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = contentsRect();
+        option.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+    }
 }
 
 /*!
