@@ -18,6 +18,11 @@
         <comment>@action:inmenu</comment>
         <translation>Passwort ausblenden</translation>
     </message>
+    <message>
+        <source>Contextual Help</source>
+        <comment>@action:button accessible name</comment>
+        <translation>Kontexthilfe</translation>
+    </message>
 </context>
 <context>
     <name>VexoAssistantDialog</name>
@@ -40,6 +45,14 @@
         <source>Finish</source>
         <comment>@action:button</comment>
         <translation>Abschließen</translation>
+    </message>
+</context>
+<context>
+    <name>VexoBusyIndicatorWidget</name>
+    <message>
+        <source>Busy</source>
+        <comment>@info accessible name</comment>
+        <translation>Beschäftigt</translation>
     </message>
 </context>
 <context>
@@ -687,6 +700,19 @@
     </message>
 </context>
 <context>
+    <name>VexoLed</name>
+    <message>
+        <source>LED on</source>
+        <comment>Accessible name of a Led whose state is on</comment>
+        <translation>LED an</translation>
+    </message>
+    <message>
+        <source>LED off</source>
+        <comment>Accessible name of a Led whose state is off</comment>
+        <translation>LED aus</translation>
+    </message>
+</context>
+<context>
     <name>VexoMessageBox</name>
     <message>
         <source>Details</source>
@@ -887,6 +913,19 @@ Möchten Sie dieses Passwort trotzdem verwenden?</translation>
         <source>Password</source>
         <comment>@title:window</comment>
         <translation>Passwort</translation>
+    </message>
+</context>
+<context>
+    <name>VexoRatingWidget</name>
+    <message>
+        <source>%1 of %2</source>
+        <comment>@info rating out of maximum</comment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <comment>@label accessible name</comment>
+        <translation>Bewertung</translation>
     </message>
 </context>
 <context>
