@@ -26,6 +26,11 @@
         <source>Could not start the &quot;vexoeditfiletype&quot; executable, please check your installation.</source>
         <translation>Das Programm „vexoeditfiletype“ konnte nicht gestartet werden. Bitte überprüfen Sie Ihre Installation.</translation>
     </message>
+    <message>
+        <source>Contextual Help</source>
+        <comment>@action:button accessible name</comment>
+        <translation>Kontexthilfe</translation>
+    </message>
 </context>
 <context>
     <name>VexoActionSelector</name>
@@ -81,6 +86,14 @@
         <source>Finish</source>
         <comment>@action:button</comment>
         <translation>Abschließen</translation>
+    </message>
+</context>
+<context>
+    <name>VexoBusyIndicatorWidget</name>
+    <message>
+        <source>Busy</source>
+        <comment>@info accessible name</comment>
+        <translation>Beschäftigt</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1487,19 @@
     </message>
 </context>
 <context>
+    <name>VexoLed</name>
+    <message>
+        <source>LED on</source>
+        <comment>Accessible name of a Led whose state is on</comment>
+        <translation>LED an</translation>
+    </message>
+    <message>
+        <source>LED off</source>
+        <comment>Accessible name of a Led whose state is off</comment>
+        <translation>LED aus</translation>
+    </message>
+</context>
+<context>
     <name>VexoMessageBox</name>
     <message>
         <source>Details</source>
@@ -1744,6 +1770,19 @@ Möchten Sie dieses Passwort trotzdem verwenden?</translation>
         <source>Rotate &amp;Counterclockwise</source>
         <comment>@action:inmenu</comment>
         <translation>&amp;Gegen den Uhrzeigersinn drehen</translation>
+    </message>
+</context>
+<context>
+    <name>VexoRatingWidget</name>
+    <message>
+        <source>%1 of %2</source>
+        <comment>@info rating out of maximum</comment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <comment>@label accessible name</comment>
+        <translation>Bewertung</translation>
     </message>
 </context>
 <context>

@@ -13,5 +13,6 @@ QList<GalleryPage> galleryPages()
         {QStringLiteral("Actions"), createActionsPage},
         {QStringLiteral("Behaviour"), createBehaviourPage},
         {QStringLiteral("Containers"), createContainersPage},
+        {QStringLiteral("Indicators"), createIndicatorsPage},
     };
 }

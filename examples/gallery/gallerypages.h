@@ -26,5 +26,6 @@ QWidget *createColorsPage();
 QWidget *createActionsPage();
 QWidget *createBehaviourPage();
 QWidget *createContainersPage();
+QWidget *createIndicatorsPage();
 
 #endif
