@@ -1,6 +1,6 @@
 #include "vexobusyindicatorwidget.h"
 
-#include "vexoindicatoricons_p.h"
+#include "vexopaletteicon_p.h"
 #include "vexoindicatorsaccessible_p.h"
 #include "vexolifetime_p.h"
 
@@ -37,7 +37,7 @@ VexoBusyIndicatorWidget::VexoBusyIndicatorWidget(QWidget *parent)
     , d(std::make_unique<VexoBusyIndicatorWidgetPrivate>())
 {
     VexoIndicatorsAccessible::ensureFactory();
-    d->icon = VexoIndicatorIcons::themeIcon(QStringLiteral("view-refresh"), this);
+    d->icon = VexoPaletteIcon::icon(QStringLiteral("view-refresh"), QStringLiteral(":/icons/view-refresh.svg"), palette());
     d->animation.setLoopCount(-1);
     d->animation.setDuration(2000);
     d->animation.setStartValue(0.0);
@@ -121,7 +121,7 @@ bool VexoBusyIndicatorWidget::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::PaletteChange:
-        d->icon = VexoIndicatorIcons::themeIcon(QStringLiteral("view-refresh"), this);
+        d->icon = VexoPaletteIcon::icon(QStringLiteral("view-refresh"), QStringLiteral(":/icons/view-refresh.svg"), palette());
         update();
         break;
     case QEvent::LanguageChange: {

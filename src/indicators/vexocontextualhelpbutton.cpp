@@ -1,6 +1,6 @@
 #include "vexocontextualhelpbutton.h"
 
-#include "vexoindicatoricons_p.h"
+#include "vexopaletteicon_p.h"
 #include "vexolifetime_p.h"
 
 #include <QCoreApplication>
@@ -46,7 +46,7 @@ VexoContextualHelpButton::VexoContextualHelpButton(const QString &contextualHelp
     , d(std::make_unique<VexoContextualHelpButtonPrivate>())
 {
     d->heightHintWidget = heightHintWidget;
-    setIcon(VexoIndicatorIcons::themeIcon(QStringLiteral("help-contextual"), this));
+    setIcon(VexoPaletteIcon::icon(QStringLiteral("help-contextual"), QStringLiteral(":/icons/help-contextual.svg"), palette()));
     setAutoRaise(true);
     setCursor(Qt::WhatsThisCursor);
     d->defaultName = accessibleNameText();
@@ -140,7 +140,7 @@ void VexoContextualHelpButton::changeEvent(QEvent *event)
 {
     QToolButton::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
-        setIcon(VexoIndicatorIcons::themeIcon(QStringLiteral("help-contextual"), this));
+        setIcon(VexoPaletteIcon::icon(QStringLiteral("help-contextual"), QStringLiteral(":/icons/help-contextual.svg"), palette()));
     } else if (event->type() == QEvent::LanguageChange) {
         const bool ownName = accessibleName() == d->defaultName;
         d->defaultName = accessibleNameText();
