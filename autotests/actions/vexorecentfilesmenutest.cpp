@@ -87,18 +87,6 @@ void writeEntries(QSettings &settings, const QList<QUrl> &urls)
     settings.endArray();
 }
 
-QPalette darkPalette()
-{
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(0x20, 0x20, 0x24));
-    palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-    palette.setColor(QPalette::Button, QColor(0x30, 0x30, 0x34));
-    palette.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
-    palette.setColor(QPalette::Base, QColor(0x18, 0x18, 0x1a));
-    palette.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
-    return palette;
-}
-
 int pixelsNear(const QImage &image, const QColor &colour)
 {
     int count = 0;
@@ -637,7 +625,7 @@ void VexoRecentFilesMenuTest::paintingFollowsThePalette_data()
 {
     QTest::addColumn<QPalette>("palette");
     QTest::newRow("light") << QGuiApplication::palette();
-    QTest::newRow("dark") << darkPalette();
+    QTest::newRow("dark") << VexoTest::darkPalette();
 }
 
 void VexoRecentFilesMenuTest::paintingFollowsThePalette()

@@ -32,18 +32,6 @@ protected:
     QWidget *createWidget(QWidget *parent) override { return new QLineEdit(parent); }
 };
 
-QPalette darkPalette()
-{
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(0x20, 0x20, 0x24));
-    palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-    palette.setColor(QPalette::Button, QColor(0x30, 0x30, 0x34));
-    palette.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
-    palette.setColor(QPalette::Base, QColor(0x18, 0x18, 0x1a));
-    palette.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
-    return palette;
-}
-
 // How many pixels of the image are close to the colour.
 int pixelsNear(const QImage &image, const QColor &colour)
 {
@@ -358,8 +346,8 @@ void VexoToolBarActionsTest::deletionInAnyOrder()
 void VexoToolBarActionsTest::paintingFollowsThePalette_data()
 {
     QTest::addColumn<QPalette>("palette");
-    QTest::newRow("light") << QApplication::style()->standardPalette();
-    QTest::newRow("dark") << darkPalette();
+    QTest::newRow("light") << VexoTest::lightPalette();
+    QTest::newRow("dark") << VexoTest::darkPalette();
 }
 
 // The labels and buttons are the style's, painted in the palette's colours: text in the window text
