@@ -413,19 +413,50 @@ struct AcceleratorItem {
     // A slot the application connected to a text change may delete a control during write-back.
     QPointer<QWidget> widget;
     int index = -1;
+    // Where a plain control's text was read, and so is written.
+    QMetaProperty property;
     AcceleratorCandidate candidate;
     std::vector<std::unique_ptr<AcceleratorItem>> children;
 };
 
-void collect(QWidget *widget, AcceleratorItem *root, QString &used);
+// What one manage() call knows about the classes it meets, asked once per class: a window holds
+// many controls of few classes, and looking up names and properties is the costly part.
+struct ClassTraits {
+    bool closed = false;
+    bool urlRequester = false;
+    QMetaProperty label;
+};
 
-void collectChildren(QWidget *widget, AcceleratorItem *root, QString &used)
+struct Traversal {
+    AcceleratorItem root;
+    QString used;
+    QHash<const QMetaObject *, ClassTraits> classes;
+
+    const ClassTraits &traits(const QWidget *widget)
+    {
+        const QMetaObject *meta = widget->metaObject();
+        auto it = classes.find(meta);
+        if (it == classes.end()) {
+            ClassTraits traits;
+            traits.closed = widget->inherits("Q3TextEdit") || widget->inherits("VexoMultiTabBar")
+                || widget->inherits("qdesigner_internal::TextPropertyEditor");
+            traits.urlRequester = widget->inherits("VexoUrlRequester");
+            traits.label = labelProperty(widget);
+            it = classes.insert(meta, traits);
+        }
+        return *it;
+    }
+};
+
+void collect(QWidget *widget, Traversal &traversal);
+
+void collectChildren(QWidget *widget, Traversal &traversal)
 {
     const QList<QWidget *> children = widget->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget *child : children) {
         if (child->isVisibleTo(widget) && (!child->isWindow() || qobject_cast<QMenu *>(child))
             && !isExcluded(child)) {
-            collect(child, root, used);
+            collect(child, traversal);
         }
     }
 }
@@ -436,9 +467,10 @@ bool isRichText(const QLabel *label)
         || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
 }
 
-void collect(QWidget *widget, AcceleratorItem *root, QString &used)
+void collect(QWidget *widget, Traversal &traversal)
 {
-    reserveAltShortcuts(widget, used);
+    reserveAltShortcuts(widget, traversal.used);
+    AcceleratorItem *root = &traversal.root;
 
     if (auto *tabBar = qobject_cast<QTabBar *>(widget)) {
         // A tab bar of a main window belongs to its dock widgets, which are equipped by their titles.
@@ -480,15 +512,15 @@ void collect(QWidget *widget, AcceleratorItem *root, QString &used)
         }
         return;
     }
+    const ClassTraits &traits = traversal.traits(widget);
     // Editors take Alt letters as input of their own, and these composites equip nothing inside.
-    if (qobject_cast<QComboBox *>(widget) || qobject_cast<QLineEdit *>(widget) || widget->inherits("Q3TextEdit")
-        || qobject_cast<QTextEdit *>(widget) || qobject_cast<QAbstractSpinBox *>(widget)
-        || widget->inherits("VexoMultiTabBar") || widget->inherits("qdesigner_internal::TextPropertyEditor")) {
+    if (traits.closed || qobject_cast<QComboBox *>(widget) || qobject_cast<QLineEdit *>(widget)
+        || qobject_cast<QTextEdit *>(widget) || qobject_cast<QAbstractSpinBox *>(widget)) {
         return;
     }
     // A URL requester's "text" is the URL, which must never get a marker; its buttons may.
-    if (widget->inherits("VexoUrlRequester")) {
-        collectChildren(widget, root, used);
+    if (traits.urlRequester) {
+        collectChildren(widget, traversal);
         return;
     }
     if (auto *label = qobject_cast<QLabel *>(widget)) {
@@ -498,22 +530,21 @@ void collect(QWidget *widget, AcceleratorItem *root, QString &used)
         }
     } else if (widget->focusPolicy() == Qt::NoFocus && !qobject_cast<QGroupBox *>(widget)
                && !qobject_cast<QRadioButton *>(widget)) {
-        collectChildren(widget, root, used);
+        collectChildren(widget, traversal);
         return;
     }
 
-    const QMetaProperty property = labelProperty(widget);
-    if (property.isValid()) {
-        const QString text = property.read(widget).toString();
+    if (traits.label.isValid()) {
+        const QString text = traits.label.read(widget).toString();
         if (!text.isEmpty()) {
             int weight = 50;
             if (auto *groupBox = qobject_cast<QGroupBox *>(widget)) {
                 weight = groupBox->isCheckable() ? 20 : -2000;
             }
-            root->addChild(widget, -1, AcceleratorCandidate(text, weight));
+            root->addChild(widget, -1, AcceleratorCandidate(text, weight))->property = traits.label;
         }
     }
-    collectChildren(widget, root, used);
+    collectChildren(widget, traversal);
 }
 
 void writeBack(const AcceleratorItem &item, QString &used, bool programmersMode)
@@ -549,13 +580,10 @@ void writeBack(const AcceleratorItem &item, QString &used, bool programmersMode)
             recordAcceleratorChange(candidate, equipped);
             groupBox->setTitle(equipped);
         }
-    } else {
-        const QMetaProperty property = labelProperty(widget);
-        if (property.isValid()) {
-            recordAcceleratorChange(candidate, equipped);
-            if (equipped != property.read(widget).toString()) {
-                property.write(widget, equipped);
-            }
+    } else if (item.property.isValid()) {
+        recordAcceleratorChange(candidate, equipped);
+        if (equipped != item.property.read(widget).toString()) {
+            item.property.write(widget, equipped);
         }
     }
 }
@@ -803,10 +831,9 @@ void VexoAcceleratorManager::manage(QWidget *widget, bool programmers_mode)
         VexoPopupAccelManager::ensure(menu);
         return;
     }
-    AcceleratorItem root;
-    QString used;
-    collect(widget, &root, used);
-    assignAndWriteBack(root, used, programmers_mode);
+    Traversal traversal;
+    collect(widget, traversal);
+    assignAndWriteBack(traversal.root, traversal.used, programmers_mode);
 }
 
 /*!
