@@ -10,5 +10,6 @@ QList<GalleryPage> galleryPages()
         {QStringLiteral("Dates and times"), createDatesPage},
         {QStringLiteral("Passwords"), createPasswordsPage},
         {QStringLiteral("Colours"), createColorsPage},
+        {QStringLiteral("Accelerators"), createAcceleratorsPage},
     };
 }

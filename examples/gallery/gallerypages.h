@@ -23,5 +23,6 @@ QWidget *createCharactersPage();
 QWidget *createDatesPage();
 QWidget *createPasswordsPage();
 QWidget *createColorsPage();
+QWidget *createAcceleratorsPage();
 
 #endif

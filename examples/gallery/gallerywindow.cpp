@@ -26,6 +26,7 @@ namespace
     QT_TRANSLATE_NOOP("GalleryPages", "Dates and times"),
     QT_TRANSLATE_NOOP("GalleryPages", "Passwords"),
     QT_TRANSLATE_NOOP("GalleryPages", "Colours"),
+    QT_TRANSLATE_NOOP("GalleryPages", "Accelerators"),
 };
 
 QScrollArea *scrollArea(QStackedWidget *pages, int index)
