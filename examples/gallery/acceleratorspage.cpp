@@ -19,10 +19,11 @@
 
 namespace
 {
-QString tr(const char *text)
+// The context the page's texts are translated in.
+class AcceleratorsPage
 {
-    return QCoreApplication::translate("AcceleratorsPage", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(AcceleratorsPage)
+};
 
 // The same settings form three times over: as the application wrote it, equipped, and equipped in
 // programmer's mode. Two texts bring a letter of their own that collides, so one of them must move.
@@ -32,31 +33,31 @@ QWidget *createForm()
     auto *layout = new QVBoxLayout(form);
 
     auto *menuBar = new QMenuBar;
-    QMenu *file = menuBar->addMenu(tr("&File"));
-    file->addAction(tr("New"));
-    file->addAction(tr("Open...") + QStringLiteral("\tCtrl+O"));
-    file->addAction(tr("Save"));
-    file->addAction(tr("Save As..."));
+    QMenu *file = menuBar->addMenu(AcceleratorsPage::tr("&File"));
+    file->addAction(AcceleratorsPage::tr("New"));
+    file->addAction(AcceleratorsPage::tr("Open...") + QStringLiteral("\tCtrl+O"));
+    file->addAction(AcceleratorsPage::tr("Save"));
+    file->addAction(AcceleratorsPage::tr("Save As..."));
     file->addSeparator();
-    file->addAction(tr("Quit"));
-    QMenu *edit = menuBar->addMenu(tr("Edit"));
-    edit->addAction(tr("Undo"));
-    edit->addAction(tr("Copy"));
-    edit->addAction(tr("Cut"));
-    edit->addAction(tr("Paste"));
-    menuBar->addMenu(tr("View"))->addAction(tr("Full Screen"));
+    file->addAction(AcceleratorsPage::tr("Quit"));
+    QMenu *edit = menuBar->addMenu(AcceleratorsPage::tr("Edit"));
+    edit->addAction(AcceleratorsPage::tr("Undo"));
+    edit->addAction(AcceleratorsPage::tr("Copy"));
+    edit->addAction(AcceleratorsPage::tr("Cut"));
+    edit->addAction(AcceleratorsPage::tr("Paste"));
+    menuBar->addMenu(AcceleratorsPage::tr("View"))->addAction(AcceleratorsPage::tr("Full Screen"));
     layout->setMenuBar(menuBar);
 
     auto *fields = new QFormLayout;
     for (const char *text : {QT_TRANSLATE_NOOP("AcceleratorsPage", "Name:"),
                              QT_TRANSLATE_NOOP("AcceleratorsPage", "Server:"),
                              QT_TRANSLATE_NOOP("AcceleratorsPage", "Folder:")}) {
-        auto *label = new QLabel(tr(text));
+        auto *label = new QLabel(AcceleratorsPage::tr(text));
         auto *field = new QLineEdit;
         label->setBuddy(field);
         fields->addRow(label, field);
     }
-    auto *portLabel = new QLabel(tr("Port:"));
+    auto *portLabel = new QLabel(AcceleratorsPage::tr("Port:"));
     auto *port = new QSpinBox;
     port->setRange(1, 65535);
     port->setValue(8080);
@@ -67,25 +68,25 @@ QWidget *createForm()
     for (const char *text : {QT_TRANSLATE_NOOP("AcceleratorsPage", "Save passwords"),
                              QT_TRANSLATE_NOOP("AcceleratorsPage", "Show hidden files"),
                              QT_TRANSLATE_NOOP("AcceleratorsPage", "Start minimised")}) {
-        layout->addWidget(new QCheckBox(tr(text)));
+        layout->addWidget(new QCheckBox(AcceleratorsPage::tr(text)));
     }
 
-    auto *proxy = new QGroupBox(tr("Use a proxy"));
+    auto *proxy = new QGroupBox(AcceleratorsPage::tr("Use a proxy"));
     proxy->setCheckable(true);
     proxy->setChecked(false);
     auto *proxyLayout = new QFormLayout(proxy);
-    auto *hostLabel = new QLabel(tr("Host:"));
+    auto *hostLabel = new QLabel(AcceleratorsPage::tr("Host:"));
     auto *host = new QLineEdit;
     hostLabel->setBuddy(host);
     proxyLayout->addRow(hostLabel, host);
     layout->addWidget(proxy);
 
-    auto *size = new QGroupBox(tr("Icon size"));
+    auto *size = new QGroupBox(AcceleratorsPage::tr("Icon size"));
     auto *sizeLayout = new QVBoxLayout(size);
     for (const char *text : {QT_TRANSLATE_NOOP("AcceleratorsPage", "Small"),
                              QT_TRANSLATE_NOOP("AcceleratorsPage", "Medium"),
                              QT_TRANSLATE_NOOP("AcceleratorsPage", "Large")}) {
-        sizeLayout->addWidget(new QRadioButton(tr(text)));
+        sizeLayout->addWidget(new QRadioButton(AcceleratorsPage::tr(text)));
     }
     layout->addWidget(size);
 
@@ -95,7 +96,7 @@ QWidget *createForm()
                              QT_TRANSLATE_NOOP("AcceleratorsPage", "&Search"),
                              QT_TRANSLATE_NOOP("AcceleratorsPage", "Send"),
                              QT_TRANSLATE_NOOP("AcceleratorsPage", "Settings")}) {
-        buttons->addWidget(new QPushButton(tr(text)), cell / 2, cell % 2);
+        buttons->addWidget(new QPushButton(AcceleratorsPage::tr(text)), cell / 2, cell % 2);
         ++cell;
     }
     layout->addLayout(buttons);
@@ -143,9 +144,9 @@ QWidget *createAcceleratorsPage()
     QWidget *before = createForm();
     QWidget *after = createForm();
     QWidget *marked = createForm();
-    grid->addWidget(column(tr("As written"), before), 0, 0);
-    grid->addWidget(column(tr("Equipped"), after), 0, 1);
-    grid->addWidget(column(tr("Programmer's mode"), marked), 0, 2);
+    grid->addWidget(column(AcceleratorsPage::tr("As written"), before), 0, 0);
+    grid->addWidget(column(AcceleratorsPage::tr("Equipped"), after), 0, 1);
+    grid->addWidget(column(AcceleratorsPage::tr("Programmer's mode"), marked), 0, 2);
 
     VexoAcceleratorManager::manage(marked, true);
     QString added;
@@ -157,10 +158,10 @@ QWidget *createAcceleratorsPage()
 
     auto *report = new QWidget;
     auto *reportLayout = new QHBoxLayout(report);
-    reportLayout->addWidget(reportTable(tr("Added"), added, 4), 3);
-    reportLayout->addWidget(reportTable(tr("Moved (before, after)"), changed, 1), 1);
-    reportLayout->addWidget(reportTable(tr("Removed"), removed, 1), 1);
-    grid->addWidget(column(tr("Report of the programmer's mode"), report), 1, 0, 1, 3);
+    reportLayout->addWidget(reportTable(AcceleratorsPage::tr("Added"), added, 4), 3);
+    reportLayout->addWidget(reportTable(AcceleratorsPage::tr("Moved (before, after)"), changed, 1), 1);
+    reportLayout->addWidget(reportTable(AcceleratorsPage::tr("Removed"), removed, 1), 1);
+    grid->addWidget(column(AcceleratorsPage::tr("Report of the programmer's mode"), report), 1, 0, 1, 3);
     grid->setRowStretch(2, 1);
     return page;
 }
