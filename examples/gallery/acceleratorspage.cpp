@@ -2,11 +2,13 @@
 
 #include <VexoAcceleratorManager>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,6 +146,17 @@ QWidget *createAcceleratorsPage()
     QWidget *before = createForm();
     QWidget *after = createForm();
     QWidget *marked = createForm();
+    // Only the equipped form is for use; the other two show texts, and their letters would clash.
+    before->setEnabled(false);
+    marked->setEnabled(false);
+    // The window's own switches answer to Alt+D and Alt+R. An action of the form that names these
+    // keys keeps the manager off them; being disabled, it takes no key itself.
+    for (QWidget *form : {after, marked}) {
+        auto *reserved = new QAction(form);
+        reserved->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_D), QKeySequence(Qt::ALT | Qt::Key_R)});
+        reserved->setEnabled(false);
+        form->addAction(reserved);
+    }
     grid->addWidget(column(AcceleratorsPage::tr("As written"), before), 0, 0);
     grid->addWidget(column(AcceleratorsPage::tr("Equipped"), after), 0, 1);
     grid->addWidget(column(AcceleratorsPage::tr("Programmer's mode"), marked), 0, 2);
