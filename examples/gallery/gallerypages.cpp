@@ -14,5 +14,6 @@ QList<GalleryPage> galleryPages()
         {QStringLiteral("Behaviour"), createBehaviourPage},
         {QStringLiteral("Containers"), createContainersPage},
         {QStringLiteral("Indicators"), createIndicatorsPage},
+        {QStringLiteral("Accelerators"), createAcceleratorsPage},
     };
 }

@@ -27,5 +27,6 @@ QWidget *createActionsPage();
 QWidget *createBehaviourPage();
 QWidget *createContainersPage();
 QWidget *createIndicatorsPage();
+QWidget *createAcceleratorsPage();
 
 #endif
