@@ -4,6 +4,8 @@
 #include "vexourlrequester.h"
 
 #include <VexoAcceleratorManager>
+#include <VexoMultiTabBar>
+#include <VexoMultiTabBarTab>
 #include <VexoStandardGuiItem>
 
 #include <QAction>
@@ -232,6 +234,11 @@ void VexoAcceleratorManagerTest::leavesUnmanagedWidgetsAlone_data()
         editor->setText(QStringLiteral("Save"));
         return [editor] { return editor->text() + QLatin1Char('|') + editor->button()->text(); };
     }) << QStringLiteral("Save|Edit");
+    QTest::newRow("multi tab bar and its tabs") << Fixture([](QWidget *window) -> std::function<QString()> {
+        auto *bar = new VexoMultiTabBar(VexoMultiTabBar::Left, window);
+        bar->appendTab(QIcon(), 0, QStringLiteral("Save"));
+        return [bar] { return bar->tab(0)->text(); };
+    }) << save;
     QTest::newRow("tab bar of a main window") << Fixture([](QWidget *window) -> std::function<QString()> {
         auto *main = new QMainWindow(window, Qt::Widget);
         auto *bar = new QTabBar(main);
