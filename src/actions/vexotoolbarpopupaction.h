@@ -16,7 +16,8 @@ class VEXOWIDGETS_EXPORT VexoToolBarPopupAction : public QWidgetAction
     Q_PROPERTY(PopupMode popupMode READ popupMode WRITE setPopupMode)
 
 public:
-    enum PopupMode {
+    // A fixed underlying type, so a value outside the list is a value to refuse, not undefined behaviour.
+    enum PopupMode : int {
         NoPopup = -1,
         DelayedPopup = 0,
         MenuButtonPopup = 1,
