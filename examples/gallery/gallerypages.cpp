@@ -11,5 +11,6 @@ QList<GalleryPage> galleryPages()
         {QStringLiteral("Passwords"), createPasswordsPage},
         {QStringLiteral("Colours"), createColorsPage},
         {QStringLiteral("Actions"), createActionsPage},
+        {QStringLiteral("Fonts"), createFontsPage},
     };
 }

@@ -24,5 +24,6 @@ QWidget *createDatesPage();
 QWidget *createPasswordsPage();
 QWidget *createColorsPage();
 QWidget *createActionsPage();
+QWidget *createFontsPage();
 
 #endif

@@ -27,6 +27,7 @@ namespace
     QT_TRANSLATE_NOOP("GalleryPages", "Passwords"),
     QT_TRANSLATE_NOOP("GalleryPages", "Colours"),
     QT_TRANSLATE_NOOP("GalleryPages", "Actions"),
+    QT_TRANSLATE_NOOP("GalleryPages", "Fonts"),
 };
 
 QScrollArea *scrollArea(QStackedWidget *pages, int index)
