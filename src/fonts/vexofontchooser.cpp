@@ -168,10 +168,6 @@ T *named(T *object, const char *name)
     return object;
 }
 
-QString formText(const char *text)
-{
-    return QCoreApplication::translate("VexoFontChooserWidget", text);
-}
 } // namespace
 
 void VexoFontChooserPrivate::buildForm()
@@ -187,8 +183,8 @@ void VexoFontChooserPrivate::buildForm()
     mainHorizontalLayout = named(new QHBoxLayout, "mainHorizontalLayout");
     auto *fontLayout = named(new QVBoxLayout, "fontLayout");
     auto *familyHeader = named(new QHBoxLayout, "horizontalLayout");
-    familyCheckBox = named(new QCheckBox(formText("Font"), page), "familyCheckBox");
-    familyLabel = named(new QLabel(formText("Font:"), page), "familyLabel");
+    familyCheckBox = named(new QCheckBox(QCoreApplication::translate("VexoFontChooserWidget", "Font"), page), "familyCheckBox");
+    familyLabel = named(new QLabel(QCoreApplication::translate("VexoFontChooserWidget", "Font:"), page), "familyLabel");
     familyHeader->addWidget(familyCheckBox);
     familyHeader->addWidget(familyLabel);
     fontLayout->addLayout(familyHeader);
@@ -197,8 +193,8 @@ void VexoFontChooserPrivate::buildForm()
 
     auto *styleLayout = named(new QVBoxLayout, "styleLayout");
     auto *styleHeader = named(new QHBoxLayout, "horizontalLayout_4");
-    styleCheckBox = named(new QCheckBox(formText("Font style"), page), "styleCheckBox");
-    styleLabel = named(new QLabel(formText("Font style:"), page), "styleLabel");
+    styleCheckBox = named(new QCheckBox(QCoreApplication::translate("VexoFontChooserWidget", "Font style"), page), "styleCheckBox");
+    styleLabel = named(new QLabel(QCoreApplication::translate("VexoFontChooserWidget", "Font style:"), page), "styleLabel");
     styleHeader->addWidget(styleCheckBox);
     styleHeader->addWidget(styleLabel);
     styleLayout->addLayout(styleHeader);
@@ -207,12 +203,12 @@ void VexoFontChooserPrivate::buildForm()
 
     auto *sizeColumn = named(new QVBoxLayout, "verticalLayout_5");
     auto *sizeHeader = named(new QHBoxLayout, "sizeLayout");
-    sizeCheckBox = named(new QCheckBox(formText("Size"), page), "sizeCheckBox");
-    sizeLabel = named(new QLabel(formText("Size:"), page), "sizeLabel");
+    sizeCheckBox = named(new QCheckBox(QCoreApplication::translate("VexoFontChooserWidget", "Size"), page), "sizeCheckBox");
+    sizeLabel = named(new QLabel(QCoreApplication::translate("VexoFontChooserWidget", "Size:"), page), "sizeLabel");
     sizeHeader->addWidget(sizeCheckBox);
     sizeHeader->addWidget(sizeLabel);
     sizeColumn->addLayout(sizeHeader);
-    sizeIsRelativeCheckBox = named(new QCheckBox(formText("Relative"), page), "sizeIsRelativeCheckBox");
+    sizeIsRelativeCheckBox = named(new QCheckBox(QCoreApplication::translate("VexoFontChooserWidget", "Relative"), page), "sizeIsRelativeCheckBox");
     sizeColumn->addWidget(sizeIsRelativeCheckBox);
     sizeSpinBox = named(new QDoubleSpinBox(page), "sizeSpinBox");
     sizeColumn->addWidget(sizeSpinBox);
@@ -225,13 +221,13 @@ void VexoFontChooserPrivate::buildForm()
     mainHorizontalLayout->addLayout(sizeColumn, 0);
 
     sampleTextEditLayout = named(new QVBoxLayout, "sampleTextEditLayout");
-    previewLabel = named(new QLabel(formText("Sample:"), page), "previewLabel");
+    previewLabel = named(new QLabel(QCoreApplication::translate("VexoFontChooserWidget", "Sample:"), page), "previewLabel");
     sampleTextEdit = named(new QTextEdit(page), "sampleTextEdit");
     sampleTextEdit->setAcceptRichText(false);
-    sampleTextEdit->setWhatsThis(formText("This sample text illustrates the current settings. You may edit it to "
+    sampleTextEdit->setWhatsThis(QCoreApplication::translate("VexoFontChooserWidget", "This sample text illustrates the current settings. You may edit it to "
                                           "test special characters."));
     previewLabel->setBuddy(sampleTextEdit);
-    onlyFixedCheckBox = named(new QCheckBox(formText("Show only monospaced fonts"), page), "onlyFixedCheckBox");
+    onlyFixedCheckBox = named(new QCheckBox(QCoreApplication::translate("VexoFontChooserWidget", "Show only monospaced fonts"), page), "onlyFixedCheckBox");
     sampleTextEditLayout->addWidget(previewLabel);
     sampleTextEditLayout->addWidget(sampleTextEdit);
     sampleTextEditLayout->addWidget(onlyFixedCheckBox);
