@@ -35,6 +35,10 @@
         <source>Actions</source>
         <translation>Aktionen</translation>
     </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Schriften</translation>
+    </message>
 </context>
 <context>
     <name>GalleryWindow</name>
