@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>FontHelpers</name>
+    <message>
+        <source>%1 [%2]</source>
+        <comment>@item Font name [foundry]</comment>
+        <translation>%1 [%2]</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>@item Font name</comment>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Change the visibility of the password</source>
@@ -1484,6 +1497,132 @@
         <source>Move &amp;Down</source>
         <comment>@action:button</comment>
         <translation>Nach &amp;unten</translation>
+    </message>
+</context>
+<context>
+    <name>VexoFontChooser</name>
+    <message>
+        <source>Normal</source>
+        <comment>QFontDatabase</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>@item Font style</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <comment>@item font</comment>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Oblique</source>
+        <comment>@item font</comment>
+        <translation>Schräg</translation>
+    </message>
+    <message>
+        <source>Requested Font</source>
+        <comment>@title:group</comment>
+        <translation>Gewünschte Schrift</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>@item font</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <comment>@item font</comment>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Bold Condensed Oblique</source>
+        <comment>@item font</comment>
+        <translation>Fett schmal schräg</translation>
+    </message>
+    <message>
+        <source>The Quick Brown Fox Jumps Over The Lazy Dog</source>
+        <translation>Franz jagt im komplett verwahrlosten Taxi quer durch Bayern</translation>
+    </message>
+</context>
+<context>
+    <name>VexoFontChooserDialog</name>
+    <message>
+        <source>Select Font</source>
+        <comment>@title:window</comment>
+        <translation>Schrift auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>VexoFontChooserWidget</name>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Schrift:</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Schriftstil</translation>
+    </message>
+    <message>
+        <source>Font style:</source>
+        <translation>Schriftstil:</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>Relativ</translation>
+    </message>
+    <message>
+        <source>Sample:</source>
+        <translation>Beispiel:</translation>
+    </message>
+    <message>
+        <source>This sample text illustrates the current settings. You may edit it to test special characters.</source>
+        <translation>Dieser Beispieltext zeigt die aktuellen Einstellungen. Sie können ihn bearbeiten, um Sonderzeichen zu testen.</translation>
+    </message>
+    <message>
+        <source>Show only monospaced fonts</source>
+        <translation>Nur Schriften mit fester Zeichenbreite anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>VexoFontRequester</name>
+    <message>
+        <source>Choose font…</source>
+        <comment>@info:tooltip</comment>
+        <translation>Schrift wählen …</translation>
+    </message>
+    <message>
+        <source>Preview of the selected font</source>
+        <comment>@info:tooltip</comment>
+        <translation>Vorschau der ausgewählten Schrift</translation>
+    </message>
+    <message>
+        <source>This is a preview of the selected font. You can change it by clicking the &quot;Choose Font...&quot; button.</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Dies ist eine Vorschau der ausgewählten Schrift. Sie können sie über den Knopf „Schrift wählen …“ ändern.</translation>
+    </message>
+    <message>
+        <source>Preview of the &quot;%1&quot; font</source>
+        <comment>@info:tooltip</comment>
+        <translation>Vorschau der Schrift „%1“</translation>
+    </message>
+    <message>
+        <source>This is a preview of the &quot;%1&quot; font. You can change it by clicking the &quot;Choose Font...&quot; button.</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Dies ist eine Vorschau der Schrift „%1“. Sie können sie über den Knopf „Schrift wählen …“ ändern.</translation>
     </message>
 </context>
 <context>

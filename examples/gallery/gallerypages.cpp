@@ -15,5 +15,6 @@ QList<GalleryPage> galleryPages()
         {QStringLiteral("Containers"), createContainersPage},
         {QStringLiteral("Indicators"), createIndicatorsPage},
         {QStringLiteral("Accelerators"), createAcceleratorsPage},
+        {QStringLiteral("Fonts"), createFontsPage},
     };
 }

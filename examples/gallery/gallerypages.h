@@ -28,5 +28,6 @@ QWidget *createBehaviourPage();
 QWidget *createContainersPage();
 QWidget *createIndicatorsPage();
 QWidget *createAcceleratorsPage();
+QWidget *createFontsPage();
 
 #endif

@@ -30,6 +30,7 @@ namespace
     QT_TRANSLATE_NOOP("GalleryPages", "Behaviour"),
     QT_TRANSLATE_NOOP("GalleryPages", "Containers"),
     QT_TRANSLATE_NOOP("GalleryPages", "Accelerators"),
+    QT_TRANSLATE_NOOP("GalleryPages", "Fonts"),
 };
 
 QScrollArea *scrollArea(QStackedWidget *pages, int index)

@@ -198,6 +198,10 @@
         <source>Accelerators</source>
         <translation>Zugriffstasten</translation>
     </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Schriften</translation>
+    </message>
 </context>
 <context>
     <name>GalleryWindow</name>
