@@ -14,26 +14,6 @@
 
 namespace
 {
-QPalette darkPalette()
-{
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(53, 53, 53));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    palette.setColor(QPalette::Base, QColor(35, 35, 35));
-    palette.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
-    palette.setColor(QPalette::Text, Qt::white);
-    palette.setColor(QPalette::Button, QColor(53, 53, 53));
-    palette.setColor(QPalette::ButtonText, Qt::white);
-    palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    palette.setColor(QPalette::HighlightedText, Qt::black);
-    palette.setColor(QPalette::Light, QColor(90, 90, 90));
-    palette.setColor(QPalette::Midlight, QColor(70, 70, 70));
-    palette.setColor(QPalette::Mid, QColor(40, 40, 40));
-    palette.setColor(QPalette::Dark, QColor(25, 25, 25));
-    palette.setColor(QPalette::Shadow, Qt::black);
-    return palette;
-}
-
 // The gray values found inside rect of the image: the background is the most frequent one, the ink
 // the one farthest from it.
 struct Shades {
@@ -85,8 +65,8 @@ private Q_SLOTS:
     void widgetsFollowThePalette_data()
     {
         QTest::addColumn<QPalette>("palette");
-        QTest::newRow("light") << QApplication::style()->standardPalette();
-        QTest::newRow("dark") << darkPalette();
+        QTest::newRow("light") << VexoTest::lightPalette();
+        QTest::newRow("dark") << VexoTest::darkPalette();
     }
     void widgetsFollowThePalette()
     {
