@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 
 // Four steps: Welcome, Details (with the sub-pages Name and Address), Options, Summary.
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void buttonsHaveIconsWithoutTheme();
     void standAloneOpensAtSizeHint();
     void nullPagesAreRefused();
+    void hugeTextsStayOnScreen_data();
+    void hugeTextsStayOnScreen();
 };
 
 void VexoAssistantDialogTest::initTestCase()
@@ -287,6 +290,34 @@ void VexoAssistantDialogTest::nullPagesAreRefused()
     QVERIFY(assistant.dialog.isValid(nullptr));
     QVERIFY(assistant.dialog.isAppropriate(nullptr));
     QCOMPARE(assistant.buttons(), QStringLiteral("-N-n"));
+}
+
+void VexoAssistantDialogTest::hugeTextsStayOnScreen_data()
+{
+    QTest::addColumn<bool>("inName");
+    QTest::newRow("name") << true;
+    QTest::newRow("header") << false;
+}
+
+// Each step's title comes from the application; a megabyte of it must not outgrow the screen.
+void VexoAssistantDialogTest::hugeTextsStayOnScreen()
+{
+    QFETCH(bool, inName);
+
+    const QString huge = QString(1024 * 1024 / 8, QLatin1Char('x')).repeated(4) + QStringLiteral(" words ").repeated(1024 * 1024 / 14);
+    Assistant assistant;
+    if (inName) {
+        assistant.welcome->setName(huge);
+    } else {
+        assistant.welcome->setHeader(huge);
+    }
+    assistant.dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&assistant.dialog));
+
+    const QRect available = assistant.dialog.screen()->availableGeometry();
+    QVERIFY2(assistant.dialog.width() <= available.width() && assistant.dialog.height() <= available.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(assistant.dialog.width()).arg(assistant.dialog.height())));
+    QVERIFY(!assistant.dialog.grab().isNull());
 }
 
 VEXO_TEST_MAIN(VexoAssistantDialogTest)

@@ -1,6 +1,7 @@
 #include "vexopageview.h"
 #include "vexopageview_p.h"
 
+#include "vexoboundedarea_p.h"
 #include "vexolifetime_p.h"
 #include "vexopagefaces_p.h"
 #include "vexopagemodel.h"
@@ -14,6 +15,8 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -358,8 +361,38 @@ void VexoPageViewPrivate::updateTitle(const QModelIndex &index)
     if (text.isEmpty()) {
         text = index.data(Qt::DisplayRole).toString();
     }
-    titleWidget->setText(text, Qt::AlignLeft | Qt::AlignVCenter);
+    setTitle(text);
     titleWidget->setVisible(!pageHeader && q->showPageHeader());
+}
+
+// A header is one line: past half the screen it is elided, so that an application's megabyte of
+// header neither widens the dialog beyond its screen nor takes seconds to lay out; the tool tip holds
+// as much of the rest as a person reads. Rich text that does not fit loses its markup with the rest.
+// Elided before the title widget sees it: a hidden title would otherwise keep the size of the whole
+// text in its layouts until it is first shown, and the dialog would open at that size.
+void VexoPageViewPrivate::setTitle(const QString &text)
+{
+    const bool rich = Qt::mightBeRichText(text);
+    const QString bounded = rich ? VexoBoundedArea::shownText(text, true) : shownPageName(text, longestShownTitle);
+    const QString plain = rich ? QTextDocumentFragment::fromHtml(bounded).toPlainText() : bounded;
+    // Larger than the title widget draws any level of title, so an elided title always fits.
+    QFont titleFont = QApplication::font(titleWidget);
+    titleFont.setBold(true);
+    if (titleFont.pointSizeF() > 0) {
+        titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
+    } else {
+        titleFont.setPixelSize(titleFont.pixelSize() * 3 / 2);
+    }
+    const QFontMetrics metrics(titleFont);
+    const QScreen *shown = q->screen();
+    const int widest = (shown ? shown->availableGeometry().width() : 800) / 2;
+    if (metrics.horizontalAdvance(plain) <= widest) {
+        titleWidget->setText(bounded, Qt::AlignLeft | Qt::AlignVCenter);
+        titleWidget->setToolTip(QString());
+        return;
+    }
+    titleWidget->setText(metrics.elidedText(plain, Qt::ElideRight, widest), Qt::AlignLeft | Qt::AlignVCenter);
+    titleWidget->setToolTip(VexoBoundedArea::shownText(plain, false));
 }
 
 void VexoPageViewPrivate::modelDataChanged()
