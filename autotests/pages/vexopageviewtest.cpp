@@ -1,4 +1,5 @@
 #include "vexotestsupport.h"
+#include "../passwords/passwordtestpalettes.h"
 
 #include "vexopagefaces_p.h"
 #include "vexopageview_p.h"
@@ -19,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -126,6 +128,8 @@ private Q_SLOTS:
     void checkablePagesCanBeTicked_data();
     void checkablePagesCanBeTicked();
     void autoFaceKeepsItsViewWhileTheFaceStays();
+    void searchMarkShowsWithoutIconTheme_data();
+    void searchMarkShowsWithoutIconTheme();
 };
 
 void VexoPageViewTest::initTestCase()
@@ -1000,6 +1004,44 @@ void VexoPageViewTest::autoFaceKeepsItsViewWhileTheFaceStays()
     QVERIFY(qobject_cast<VexoPageTreeView *>(navigationView(&view)));
     model.removePage(another);
     QVERIFY(qobject_cast<VexoPageListView *>(navigationView(&view)));
+}
+
+void VexoPageViewTest::searchMarkShowsWithoutIconTheme_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << PasswordTestPalettes::light();
+    QTest::newRow("dark") << PasswordTestPalettes::dark();
+}
+
+// The search field's leading mark is the library's own drawing where no theme has one, in the field's
+// text colour, and drawn again when the palette changes under it.
+void VexoPageViewTest::searchMarkShowsWithoutIconTheme()
+{
+    QFETCH(QPalette, palette);
+    QVERIFY(!QIcon::hasThemeIcon(QStringLiteral("search")));
+
+    VexoPageWidget pages;
+    pages.addPage(new QLabel(QStringLiteral("one")), QStringLiteral("One"));
+    pages.addPage(new QLabel(QStringLiteral("two")), QStringLiteral("Two"));
+    pages.setFaceType(VexoPageView::List);
+    pages.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pages));
+    pages.setPalette(palette);
+
+    auto *search = pages.findChild<QLineEdit *>();
+    QVERIFY(search && search->isVisible());
+    QCOMPARE(search->actions().size(), 1);
+    QVERIFY(!search->actions().first()->icon().isNull());
+    QToolButton *mark = nullptr;
+    for (QToolButton *button : search->findChildren<QToolButton *>()) {
+        if (button->isVisible()) {
+            mark = button;
+        }
+    }
+    QVERIFY(mark);
+    const QImage image = search->grab(mark->geometry()).toImage();
+    const double contrast = PasswordTestPalettes::strongestContrast(image, palette.color(QPalette::Base));
+    QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("contrast %1:1").arg(contrast, 0, 'f', 2)));
 }
 
 VEXO_TEST_MAIN(VexoPageViewTest)

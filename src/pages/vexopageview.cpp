@@ -7,9 +7,11 @@
 #include "vexopagemodel.h"
 #include "vexopagesearch_p.h"
 #include "vexopagewidgetmodel.h"
+#include "vexopaletteicon_p.h"
 #include "vexotitlewidget.h"
 #include "vexowidgets_debug.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
@@ -68,7 +70,12 @@ void VexoPageViewPrivate::init()
     searchEdit = new QLineEdit(searchContainer);
     searchEdit->setPlaceholderText(QCoreApplication::translate("VexoPageView", "Search…", "@info:placeholder"));
     searchEdit->setClearButtonEnabled(true);
-    searchEdit->addAction(QIcon::fromTheme(QStringLiteral("search")), QLineEdit::LeadingPosition);
+    QAction *searchMark = searchEdit->addAction(QIcon(), QLineEdit::LeadingPosition);
+    const auto drawSearchMark = [edit = searchEdit, searchMark] {
+        searchMark->setIcon(VexoPaletteIcon::icon(QStringLiteral("search"), QStringLiteral(":/icons/search.svg"), edit->palette(), QPalette::Text));
+    };
+    drawSearchMark();
+    VexoPaletteIcon::whenPaletteChanges(searchEdit, drawSearchMark);
     QObject::connect(searchEdit, &QLineEdit::textChanged, searchTimer, qOverload<>(&QTimer::start));
     auto *searchLayout = new QVBoxLayout(searchContainer);
     searchLayout->setContentsMargins(0, 0, 0, 0);
