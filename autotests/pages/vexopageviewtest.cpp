@@ -130,6 +130,8 @@ private Q_SLOTS:
     void autoFaceKeepsItsViewWhileTheFaceStays();
     void searchMarkShowsWithoutIconTheme_data();
     void searchMarkShowsWithoutIconTheme();
+    void searchResultsStandOut_data();
+    void searchResultsStandOut();
 };
 
 void VexoPageViewTest::initTestCase()
@@ -1042,6 +1044,46 @@ void VexoPageViewTest::searchMarkShowsWithoutIconTheme()
     const QImage image = search->grab(mark->geometry()).toImage();
     const double contrast = PasswordTestPalettes::strongestContrast(image, palette.color(QPalette::Base));
     QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("contrast %1:1").arg(contrast, 0, 'f', 2)));
+}
+
+void VexoPageViewTest::searchResultsStandOut_data()
+{
+    searchMarkShowsWithoutIconTheme_data();
+}
+
+// What a search shows must be seen in a light and a dark palette alike: the highlight over a matching
+// widget (at its edge, where the widget itself draws nothing) and the note that nothing matched.
+void VexoPageViewTest::searchResultsStandOut()
+{
+    QFETCH(QPalette, palette);
+
+    auto *needle = new QLabel(QStringLiteral("Needle"));
+    needle->setMargin(8);
+    VexoPageWidgetModel model;
+    model.addPage(needle, QStringLiteral("First"));
+    model.addPage(formPage(QStringLiteral("other")), QStringLiteral("Other"));
+    VexoPageView view;
+    view.setModel(&model);
+    view.setFaceType(VexoPageView::List);
+    view.setPalette(palette);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    searchEdit(&view)->setText(QStringLiteral("needle"));
+    QTRY_COMPARE(overlaysOn(needle), 1);
+    auto *overlay = needle->findChild<SearchMatchOverlay *>();
+    QTRY_COMPARE(overlay->size(), needle->size());
+    const QImage highlighted = needle->grab().toImage();
+    const QColor edge = highlighted.pixelColor(QPoint(1, highlighted.height() / 2) * highlighted.devicePixelRatio());
+    const double edgeContrast = PasswordTestPalettes::contrast(edge, palette.color(QPalette::Window));
+    QVERIFY2(edgeContrast >= 3.0, qPrintable(QStringLiteral("highlight %1:1").arg(edgeContrast, 0, 'f', 2)));
+
+    searchEdit(&view)->setText(QStringLiteral("nothing like it"));
+    auto *list = view.findChild<QListView *>();
+    QTRY_VERIFY(list->viewport()->findChild<QLabel *>(QStringLiteral("VexoPageView::NoMatch")));
+    const QImage note = list->viewport()->grab().toImage();
+    const double noteContrast = PasswordTestPalettes::strongestContrast(note, palette.color(QPalette::Base));
+    QVERIFY2(noteContrast >= 3.0, qPrintable(QStringLiteral("no-match note %1:1").arg(noteContrast, 0, 'f', 2)));
 }
 
 VEXO_TEST_MAIN(VexoPageViewTest)
