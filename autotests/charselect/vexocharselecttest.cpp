@@ -792,7 +792,7 @@ void VexoCharSelectTest::historyButtonsShowWithoutIconTheme_data()
 }
 
 // Without an icon theme the arrows are the library's own drawings in the buttons' text colour, drawn
-// again when the palette changes; the icon-only buttons still have a name to be read out.
+// again when the palette changes; the icon-only buttons and the search field have names to be read out.
 void VexoCharSelectTest::historyButtonsShowWithoutIconTheme()
 {
     QFETCH(QPalette, palette);
@@ -804,6 +804,8 @@ void VexoCharSelectTest::historyButtonsShowWithoutIconTheme()
     selector.setPalette(palette);
 
     const Parts parts(selector);
+    // The search field's only visible label is its placeholder, which is not read as a name.
+    QVERIFY(!QAccessible::queryAccessibleInterface(parts.search)->text(QAccessible::Name).isEmpty());
     QVERIFY(!owner.findChild<QAction *>(QStringLiteral("go_back"))->icon().isNull());
     QVERIFY(!owner.findChild<QAction *>(QStringLiteral("go_forward"))->icon().isNull());
     for (QToolButton *button : {parts.back, parts.forward}) {

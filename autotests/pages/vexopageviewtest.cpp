@@ -12,6 +12,7 @@
 #include <VexoPageWidgetModel>
 #include <VexoTitleWidget>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -1032,6 +1033,8 @@ void VexoPageViewTest::searchMarkShowsWithoutIconTheme()
 
     auto *search = pages.findChild<QLineEdit *>();
     QVERIFY(search && search->isVisible());
+    // Its only visible label is the placeholder, which assistive technology does not read as a name.
+    QVERIFY(!QAccessible::queryAccessibleInterface(search)->text(QAccessible::Name).isEmpty());
     QCOMPARE(search->actions().size(), 1);
     QVERIFY(!search->actions().first()->icon().isNull());
     QToolButton *mark = nullptr;

@@ -109,6 +109,7 @@ void VexoCharSelectPrivate::setup(VexoCharSelect::Controls controls, QObject *ow
         searchLayout->addWidget(searchLine);
         searchLine->setPlaceholderText(QCoreApplication::translate("VexoCharSelect", "Enter a search term or character…", "@info:placeholder"));
         searchLine->setClearButtonEnabled(true);
+        searchLine->setAccessibleName(QCoreApplication::translate("VexoCharSelect", "Search characters", "@label accessible name of the search field"));
         searchLine->setToolTip(QCoreApplication::translate("VexoCharSelect", "Enter a search term or character here", "@info:tooltip"));
 
         auto *findAction = new QAction(q);

@@ -70,6 +70,7 @@ void VexoPageViewPrivate::init()
     searchEdit = new QLineEdit(searchContainer);
     searchEdit->setPlaceholderText(QCoreApplication::translate("VexoPageView", "Search…", "@info:placeholder"));
     searchEdit->setClearButtonEnabled(true);
+    searchEdit->setAccessibleName(QCoreApplication::translate("VexoPageView", "Search pages", "@label accessible name of the search field"));
     QAction *searchMark = searchEdit->addAction(QIcon(), QLineEdit::LeadingPosition);
     const auto drawSearchMark = [edit = searchEdit, searchMark] {
         searchMark->setIcon(VexoPaletteIcon::icon(QStringLiteral("search"), QStringLiteral(":/icons/search.svg"), edit->palette(), QPalette::Text));
