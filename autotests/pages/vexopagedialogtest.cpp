@@ -232,7 +232,10 @@ void VexoPageDialogTest::nullArgumentsAreRefused()
     dialog.addActionButton(&orphan);
     QVERIFY(!orphan.parent());
     dialog.setPageWidget(nullptr);
-    QVERIFY(!dialog.addPage(new QLabel(QStringLiteral("q")), QStringLiteral("Nowhere")));
+    // Nor does a page widget that no page takes.
+    QLabel stray(QStringLiteral("q"));
+    QVERIFY(!dialog.addPage(&stray, QStringLiteral("Nowhere")));
+    QVERIFY(!stray.parent());
     QVERIFY(!dialog.currentPage());
 }
 
