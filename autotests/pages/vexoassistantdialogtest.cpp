@@ -1,4 +1,5 @@
 #include "vexotestsupport.h"
+#include "../passwords/passwordtestpalettes.h"
 
 #include <VexoAssistantDialog>
 #include <VexoPageWidget>
@@ -6,6 +7,7 @@
 #include <VexoStandardGuiItem>
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -59,6 +61,7 @@ private Q_SLOTS:
     void buttonsFollowLayoutDirection();
     void buttonsReadInStepOrder_data();
     void buttonsReadInStepOrder();
+    void buttonsHaveIconsWithoutTheme_data();
     void buttonsHaveIconsWithoutTheme();
     void standAloneOpensAtSizeHint();
     void nullPagesAreRefused();
@@ -255,12 +258,30 @@ void VexoAssistantDialogTest::buttonsReadInStepOrder()
     }
 }
 
+void VexoAssistantDialogTest::buttonsHaveIconsWithoutTheme_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << PasswordTestPalettes::light();
+    QTest::newRow("dark") << PasswordTestPalettes::dark();
+}
+
+// The arrows and the tick are seen on a light button and on a dark one, also after the palette changed.
 void VexoAssistantDialogTest::buttonsHaveIconsWithoutTheme()
 {
+    QFETCH(QPalette, palette);
     QVERIFY(QIcon::themeName().isEmpty() || !QIcon::hasThemeIcon(QStringLiteral("go-next")));
     VexoAssistantDialog dialog;
+    dialog.setPalette(palette);
+    const QColor background = palette.color(QPalette::Button);
     for (QPushButton *button : {dialog.backButton(), dialog.nextButton(), dialog.finishButton()}) {
         QVERIFY2(!button->icon().isNull(), qPrintable(button->text()));
+        QImage drawn(button->iconSize(), QImage::Format_ARGB32);
+        drawn.fill(background);
+        QPainter painter(&drawn);
+        button->icon().paint(&painter, drawn.rect());
+        painter.end();
+        const double contrast = PasswordTestPalettes::strongestContrast(drawn, background);
+        QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1: %2:1").arg(button->text()).arg(contrast, 0, 'f', 2)));
     }
 }
 
