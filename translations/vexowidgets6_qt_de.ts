@@ -276,6 +276,11 @@
         <source>XML decimal entity:</source>
         <translation>Dezimale XML-Entität:</translation>
     </message>
+    <message>
+        <source>Search characters</source>
+        <comment>@label accessible name of the search field</comment>
+        <translation>Zeichen suchen</translation>
+    </message>
 </context>
 <context>
     <name>VexoCharSelectBlock</name>
@@ -1828,6 +1833,11 @@ Möchten Sie dieses Passwort trotzdem verwenden?</translation>
         <source>No page matches the search.</source>
         <comment>@info</comment>
         <translation>Keine Seite passt zur Suche.</translation>
+    </message>
+    <message>
+        <source>Search pages</source>
+        <comment>@label accessible name of the search field</comment>
+        <translation>Seiten durchsuchen</translation>
     </message>
 </context>
 <context>

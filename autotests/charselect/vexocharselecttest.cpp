@@ -3,7 +3,9 @@
 #include "vexocharselectdetails_p.h"
 #include "vexocharselecttable_p.h"
 #include "vexotestsupport.h"
+#include "../passwords/passwordtestpalettes.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -153,11 +155,14 @@ private Q_SLOTS:
     void backActionGoesBack();
     void rightToLeftSwapsActionIcons_data();
     void rightToLeftSwapsActionIcons();
+    void historyButtonsShowWithoutIconTheme_data();
+    void historyButtonsShowWithoutIconTheme();
 };
 
 void VexoCharSelectTest::initTestCase()
 {
     previousHandler = qInstallMessageHandler(dropFontCoverageNotes);
+    VexoTest::dropOffscreenPlatformNotes();
     QVERIFY(db()->ensureLoaded());
 }
 
@@ -777,6 +782,42 @@ void VexoCharSelectTest::rightToLeftSwapsActionIcons()
     QCOMPARE(owner.findChild<QAction *>(QStringLiteral("go_back"))->icon().name(), backIcon);
     QCOMPARE(owner.findChild<QAction *>(QStringLiteral("go_forward"))->icon().name(), forwardIcon);
     QCOMPARE(Parts(selector).back->icon().name(), QStringLiteral("go-previous"));
+}
+
+void VexoCharSelectTest::historyButtonsShowWithoutIconTheme_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << PasswordTestPalettes::light();
+    QTest::newRow("dark") << PasswordTestPalettes::dark();
+}
+
+// Without an icon theme the arrows are the library's own drawings in the buttons' text colour, drawn
+// again when the palette changes; the icon-only buttons and the search field have names to be read out.
+void VexoCharSelectTest::historyButtonsShowWithoutIconTheme()
+{
+    QFETCH(QPalette, palette);
+    QVERIFY(!QIcon::hasThemeIcon(QStringLiteral("go-previous")));
+    QObject owner;
+    VexoCharSelect selector(nullptr, &owner, allControls);
+    selector.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&selector));
+    selector.setPalette(palette);
+
+    const Parts parts(selector);
+    // The search field's only visible label is its placeholder, which is not read as a name.
+    QVERIFY(!QAccessible::queryAccessibleInterface(parts.search)->text(QAccessible::Name).isEmpty());
+    QVERIFY(!owner.findChild<QAction *>(QStringLiteral("go_back"))->icon().isNull());
+    QVERIFY(!owner.findChild<QAction *>(QStringLiteral("go_forward"))->icon().isNull());
+    for (QToolButton *button : {parts.back, parts.forward}) {
+        QVERIFY(!button->icon().isNull());
+        QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(accessible);
+        QVERIFY(!accessible->text(QAccessible::Name).isEmpty());
+        button->setEnabled(true);
+        const double contrast = PasswordTestPalettes::strongestContrast(button->grab().toImage(), palette.color(QPalette::Button));
+        QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("contrast %1:1").arg(contrast, 0, 'f', 2)));
+    }
 }
 
 VEXO_TEST_MAIN(VexoCharSelectTest)

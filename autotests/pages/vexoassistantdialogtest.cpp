@@ -1,4 +1,5 @@
 #include "vexotestsupport.h"
+#include "../passwords/passwordtestpalettes.h"
 
 #include <VexoAssistantDialog>
 #include <VexoPageWidget>
@@ -6,7 +7,9 @@
 #include <VexoStandardGuiItem>
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 
 // Four steps: Welcome, Details (with the sub-pages Name and Address), Options, Summary.
@@ -58,9 +61,12 @@ private Q_SLOTS:
     void buttonsFollowLayoutDirection();
     void buttonsReadInStepOrder_data();
     void buttonsReadInStepOrder();
+    void buttonsHaveIconsWithoutTheme_data();
     void buttonsHaveIconsWithoutTheme();
     void standAloneOpensAtSizeHint();
     void nullPagesAreRefused();
+    void hugeTextsStayOnScreen_data();
+    void hugeTextsStayOnScreen();
 };
 
 void VexoAssistantDialogTest::initTestCase()
@@ -252,12 +258,30 @@ void VexoAssistantDialogTest::buttonsReadInStepOrder()
     }
 }
 
+void VexoAssistantDialogTest::buttonsHaveIconsWithoutTheme_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << PasswordTestPalettes::light();
+    QTest::newRow("dark") << PasswordTestPalettes::dark();
+}
+
+// The arrows and the tick are seen on a light button and on a dark one, also after the palette changed.
 void VexoAssistantDialogTest::buttonsHaveIconsWithoutTheme()
 {
+    QFETCH(QPalette, palette);
     QVERIFY(QIcon::themeName().isEmpty() || !QIcon::hasThemeIcon(QStringLiteral("go-next")));
     VexoAssistantDialog dialog;
+    dialog.setPalette(palette);
+    const QColor background = palette.color(QPalette::Button);
     for (QPushButton *button : {dialog.backButton(), dialog.nextButton(), dialog.finishButton()}) {
         QVERIFY2(!button->icon().isNull(), qPrintable(button->text()));
+        QImage drawn(button->iconSize(), QImage::Format_ARGB32);
+        drawn.fill(background);
+        QPainter painter(&drawn);
+        button->icon().paint(&painter, drawn.rect());
+        painter.end();
+        const double contrast = PasswordTestPalettes::strongestContrast(drawn, background);
+        QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1: %2:1").arg(button->text()).arg(contrast, 0, 'f', 2)));
     }
 }
 
@@ -287,6 +311,34 @@ void VexoAssistantDialogTest::nullPagesAreRefused()
     QVERIFY(assistant.dialog.isValid(nullptr));
     QVERIFY(assistant.dialog.isAppropriate(nullptr));
     QCOMPARE(assistant.buttons(), QStringLiteral("-N-n"));
+}
+
+void VexoAssistantDialogTest::hugeTextsStayOnScreen_data()
+{
+    QTest::addColumn<bool>("inName");
+    QTest::newRow("name") << true;
+    QTest::newRow("header") << false;
+}
+
+// Each step's title comes from the application; a megabyte of it must not outgrow the screen.
+void VexoAssistantDialogTest::hugeTextsStayOnScreen()
+{
+    QFETCH(bool, inName);
+
+    const QString huge = QString(1024 * 1024 / 8, QLatin1Char('x')).repeated(4) + QStringLiteral(" words ").repeated(1024 * 1024 / 14);
+    Assistant assistant;
+    if (inName) {
+        assistant.welcome->setName(huge);
+    } else {
+        assistant.welcome->setHeader(huge);
+    }
+    assistant.dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&assistant.dialog));
+
+    const QRect available = assistant.dialog.screen()->availableGeometry();
+    QVERIFY2(assistant.dialog.width() <= available.width() && assistant.dialog.height() <= available.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(assistant.dialog.width()).arg(assistant.dialog.height())));
+    QVERIFY(!assistant.dialog.grab().isNull());
 }
 
 VEXO_TEST_MAIN(VexoAssistantDialogTest)

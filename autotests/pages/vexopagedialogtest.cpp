@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 
 class VexoPageDialogTest : public QObject
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void settingTheSameParts();
     void nullArgumentsAreRefused();
     void standardButtonsTakeLibraryItems();
+    void hugeTextsStayOnScreen_data();
+    void hugeTextsStayOnScreen();
 };
 
 void VexoPageDialogTest::initTestCase()
@@ -229,7 +232,10 @@ void VexoPageDialogTest::nullArgumentsAreRefused()
     dialog.addActionButton(&orphan);
     QVERIFY(!orphan.parent());
     dialog.setPageWidget(nullptr);
-    QVERIFY(!dialog.addPage(new QLabel(QStringLiteral("q")), QStringLiteral("Nowhere")));
+    // Nor does a page widget that no page takes.
+    QLabel stray(QStringLiteral("q"));
+    QVERIFY(!dialog.addPage(&stray, QStringLiteral("Nowhere")));
+    QVERIFY(!stray.parent());
     QVERIFY(!dialog.currentPage());
 }
 
@@ -243,6 +249,50 @@ void VexoPageDialogTest::standardButtonsTakeLibraryItems()
     QCOMPARE(dialog.button(QDialogButtonBox::Close)->text(), VexoStandardGuiItem::close().text());
     QCOMPARE(dialog.button(QDialogButtonBox::Help)->text(), VexoStandardGuiItem::help().text());
     QCOMPARE(dialog.button(QDialogButtonBox::Apply)->text(), VexoStandardGuiItem::apply().text());
+}
+
+void VexoPageDialogTest::hugeTextsStayOnScreen_data()
+{
+    QTest::addColumn<int>("face");
+    QTest::addColumn<bool>("inName");
+    const QList<QPair<const char *, int>> faces{{"auto", VexoPageDialog::Auto},     {"plain", VexoPageDialog::Plain},
+                                                {"list", VexoPageDialog::List},     {"tree", VexoPageDialog::Tree},
+                                                {"tabbed", VexoPageDialog::Tabbed}, {"flat list", VexoPageDialog::FlatList}};
+    for (const auto &[name, face] : faces) {
+        QTest::addRow("%s, name", name) << face << true;
+        QTest::addRow("%s, header", name) << face << false;
+    }
+}
+
+// Page names and headers come from the application; a megabyte of either (one unbroken run) must
+// neither widen nor lengthen the dialog past its screen, in any face.
+void VexoPageDialogTest::hugeTextsStayOnScreen()
+{
+    QFETCH(int, face);
+    QFETCH(bool, inName);
+
+    const QString huge(1024 * 1024, QLatin1Char('x'));
+    VexoPageDialog dialog;
+    VexoPageWidgetItem *first = dialog.addPage(new QLabel(QStringLiteral("content")), inName ? huge : QStringLiteral("First"));
+    if (!inName) {
+        first->setHeader(huge);
+    }
+    VexoPageWidgetItem *second = dialog.addPage(new QLabel(QStringLiteral("more")), inName ? huge : QStringLiteral("Second"));
+    dialog.addSubPage(second, new QLabel(QStringLiteral("sub")), inName ? huge : QStringLiteral("Sub"));
+    dialog.setFaceType(VexoPageDialog::FaceType(face));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    const QRect available = dialog.screen()->availableGeometry();
+    QVERIFY2(dialog.width() <= available.width() && dialog.height() <= available.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(dialog.width()).arg(dialog.height())));
+    const auto *navigation = dialog.pageWidget()->findChild<QAbstractItemView *>(QString(), Qt::FindDirectChildrenOnly);
+    if (navigation) {
+        QVERIFY2(navigation->width() < available.width() / 2, qPrintable(QString::number(navigation->width())));
+    }
+    // Painted as well: eliding or wrapping a megabyte on every paint would hang here.
+    QVERIFY(!dialog.grab().isNull());
 }
 
 VEXO_TEST_MAIN(VexoPageDialogTest)

@@ -1,4 +1,5 @@
 #include "vexotestsupport.h"
+#include "../passwords/passwordtestpalettes.h"
 
 #include "vexopagefaces_p.h"
 #include "vexopageview_p.h"
@@ -11,6 +12,7 @@
 #include <VexoPageWidgetModel>
 #include <VexoTitleWidget>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -126,6 +129,10 @@ private Q_SLOTS:
     void checkablePagesCanBeTicked_data();
     void checkablePagesCanBeTicked();
     void autoFaceKeepsItsViewWhileTheFaceStays();
+    void searchMarkShowsWithoutIconTheme_data();
+    void searchMarkShowsWithoutIconTheme();
+    void searchResultsStandOut_data();
+    void searchResultsStandOut();
 };
 
 void VexoPageViewTest::initTestCase()
@@ -1000,6 +1007,86 @@ void VexoPageViewTest::autoFaceKeepsItsViewWhileTheFaceStays()
     QVERIFY(qobject_cast<VexoPageTreeView *>(navigationView(&view)));
     model.removePage(another);
     QVERIFY(qobject_cast<VexoPageListView *>(navigationView(&view)));
+}
+
+void VexoPageViewTest::searchMarkShowsWithoutIconTheme_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << PasswordTestPalettes::light();
+    QTest::newRow("dark") << PasswordTestPalettes::dark();
+}
+
+// The search field's leading mark is the library's own drawing where no theme has one, in the field's
+// text colour, and drawn again when the palette changes under it.
+void VexoPageViewTest::searchMarkShowsWithoutIconTheme()
+{
+    QFETCH(QPalette, palette);
+    QVERIFY(!QIcon::hasThemeIcon(QStringLiteral("search")));
+
+    VexoPageWidget pages;
+    pages.addPage(new QLabel(QStringLiteral("one")), QStringLiteral("One"));
+    pages.addPage(new QLabel(QStringLiteral("two")), QStringLiteral("Two"));
+    pages.setFaceType(VexoPageView::List);
+    pages.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pages));
+    pages.setPalette(palette);
+
+    auto *search = pages.findChild<QLineEdit *>();
+    QVERIFY(search && search->isVisible());
+    // Its only visible label is the placeholder, which assistive technology does not read as a name.
+    QVERIFY(!QAccessible::queryAccessibleInterface(search)->text(QAccessible::Name).isEmpty());
+    QCOMPARE(search->actions().size(), 1);
+    QVERIFY(!search->actions().first()->icon().isNull());
+    QToolButton *mark = nullptr;
+    for (QToolButton *button : search->findChildren<QToolButton *>()) {
+        if (button->isVisible()) {
+            mark = button;
+        }
+    }
+    QVERIFY(mark);
+    const QImage image = search->grab(mark->geometry()).toImage();
+    const double contrast = PasswordTestPalettes::strongestContrast(image, palette.color(QPalette::Base));
+    QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("contrast %1:1").arg(contrast, 0, 'f', 2)));
+}
+
+void VexoPageViewTest::searchResultsStandOut_data()
+{
+    searchMarkShowsWithoutIconTheme_data();
+}
+
+// What a search shows must be seen in a light and a dark palette alike: the highlight over a matching
+// widget (at its edge, where the widget itself draws nothing) and the note that nothing matched.
+void VexoPageViewTest::searchResultsStandOut()
+{
+    QFETCH(QPalette, palette);
+
+    auto *needle = new QLabel(QStringLiteral("Needle"));
+    needle->setMargin(8);
+    VexoPageWidgetModel model;
+    model.addPage(needle, QStringLiteral("First"));
+    model.addPage(formPage(QStringLiteral("other")), QStringLiteral("Other"));
+    VexoPageView view;
+    view.setModel(&model);
+    view.setFaceType(VexoPageView::List);
+    view.setPalette(palette);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    searchEdit(&view)->setText(QStringLiteral("needle"));
+    QTRY_COMPARE(overlaysOn(needle), 1);
+    auto *overlay = needle->findChild<SearchMatchOverlay *>();
+    QTRY_COMPARE(overlay->size(), needle->size());
+    const QImage highlighted = needle->grab().toImage();
+    const QColor edge = highlighted.pixelColor(QPoint(1, highlighted.height() / 2) * highlighted.devicePixelRatio());
+    const double edgeContrast = PasswordTestPalettes::contrast(edge, palette.color(QPalette::Window));
+    QVERIFY2(edgeContrast >= 3.0, qPrintable(QStringLiteral("highlight %1:1").arg(edgeContrast, 0, 'f', 2)));
+
+    searchEdit(&view)->setText(QStringLiteral("nothing like it"));
+    auto *list = view.findChild<QListView *>();
+    QTRY_VERIFY(list->viewport()->findChild<QLabel *>(QStringLiteral("VexoPageView::NoMatch")));
+    const QImage note = list->viewport()->grab().toImage();
+    const double noteContrast = PasswordTestPalettes::strongestContrast(note, palette.color(QPalette::Base));
+    QVERIFY2(noteContrast >= 3.0, qPrintable(QStringLiteral("no-match note %1:1").arg(noteContrast, 0, 'f', 2)));
 }
 
 VEXO_TEST_MAIN(VexoPageViewTest)

@@ -4,6 +4,7 @@
 #include "vexocharselectdetails_p.h"
 #include "vexocharselecttable_p.h"
 #include "vexolifetime_p.h"
+#include "vexopaletteicon_p.h"
 #include "vexowidgets_debug.h"
 
 #include <QAction>
@@ -108,6 +109,7 @@ void VexoCharSelectPrivate::setup(VexoCharSelect::Controls controls, QObject *ow
         searchLayout->addWidget(searchLine);
         searchLine->setPlaceholderText(QCoreApplication::translate("VexoCharSelect", "Enter a search term or character…", "@info:placeholder"));
         searchLine->setClearButtonEnabled(true);
+        searchLine->setAccessibleName(QCoreApplication::translate("VexoCharSelect", "Search characters", "@label accessible name of the search field"));
         searchLine->setToolTip(QCoreApplication::translate("VexoCharSelect", "Enter a search term or character here", "@info:tooltip"));
 
         auto *findAction = new QAction(q);
@@ -141,36 +143,45 @@ void VexoCharSelectPrivate::setup(VexoCharSelect::Controls controls, QObject *ow
     comboLayout->addWidget(backButton);
     backButton->setEnabled(false);
     backButton->setText(QCoreApplication::translate("VexoCharSelect", "Previous in History", "@action:button Goes to previous character"));
-    backButton->setIcon(QIcon::fromTheme(QStringLiteral("go-previous")));
     backButton->setToolTip(QCoreApplication::translate("VexoCharSelect", "Go to previous character in history", "@info:tooltip"));
 
     forwardButton = new QToolButton(q);
     comboLayout->addWidget(forwardButton);
     forwardButton->setEnabled(false);
     forwardButton->setText(QCoreApplication::translate("VexoCharSelect", "Next in History", "@action:button Goes to next character"));
-    forwardButton->setIcon(QIcon::fromTheme(QStringLiteral("go-next")));
     forwardButton->setToolTip(QCoreApplication::translate("VexoCharSelect", "Go to next character in history", "info:tooltip"));
 
     auto *backAction = new QAction(q);
     backAction->setObjectName(QStringLiteral("go_back"));
     backAction->setText(QCoreApplication::translate("VexoCharSelect", "&Back", "@action go back"));
-    backAction->setIcon(QIcon::fromTheme(QStringLiteral("go-previous")));
     QObject::connect(backAction, &QAction::triggered, backButton, &QToolButton::animateClick);
     attachAction(backAction, QKeySequence::keyBindings(QKeySequence::Back));
 
     auto *forwardAction = new QAction(q);
     forwardAction->setObjectName(QStringLiteral("go_forward"));
     forwardAction->setText(QCoreApplication::translate("VexoCharSelect", "&Forward", "@action go forward"));
-    forwardAction->setIcon(QIcon::fromTheme(QStringLiteral("go-next")));
     QObject::connect(forwardAction, &QAction::triggered, forwardButton, &QToolButton::animateClick);
     attachAction(forwardAction, QKeySequence::keyBindings(QKeySequence::Forward));
 
-    // In a right-to-left layout "back" points right; the buttons are mirrored by the layout already.
-    if (QGuiApplication::layoutDirection() == Qt::RightToLeft) {
-        const QIcon backIcon = backAction->icon();
-        backAction->setIcon(forwardAction->icon());
-        forwardAction->setIcon(backIcon);
-    }
+    // Drawn in the buttons' text colour when no theme has the arrows, and again for each palette. In a
+    // right-to-left application "back" points right; the buttons are mirrored by the layout already.
+    const auto drawHistoryIcons = [back = backButton, forward = forwardButton, backAction = QPointer<QAction>(backAction),
+                                   forwardAction = QPointer<QAction>(forwardAction),
+                                   rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft] {
+        const QPalette palette = back->palette();
+        const QIcon previous = VexoPaletteIcon::icon(QStringLiteral("go-previous"), QStringLiteral(":/icons/go-previous.svg"), palette, QPalette::ButtonText);
+        const QIcon next = VexoPaletteIcon::icon(QStringLiteral("go-next"), QStringLiteral(":/icons/go-next.svg"), palette, QPalette::ButtonText);
+        back->setIcon(previous);
+        forward->setIcon(next);
+        if (backAction) {
+            backAction->setIcon(rightToLeft ? next : previous);
+        }
+        if (forwardAction) {
+            forwardAction->setIcon(rightToLeft ? previous : next);
+        }
+    };
+    drawHistoryIcons();
+    VexoPaletteIcon::whenPaletteChanges(backButton, drawHistoryIcons);
 
     QObject::connect(backButton, &QToolButton::clicked, q, [this] {
         goToHistoryEntry(historyPosition - 1);

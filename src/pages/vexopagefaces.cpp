@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextLayout>
@@ -46,6 +47,28 @@ int layoutText(QTextLayout &layout, int lineWidth)
 QWidget *VexoPrivate::pageWidget(const QModelIndex &index)
 {
     return index.data(VexoPageModel::WidgetRole).value<QWidget *>();
+}
+
+// The default, 200, is more than a navigation view of any screen shows; the rest would be elided by
+// the view anyway.
+QString VexoPrivate::shownPageName(const QString &name, qsizetype longest)
+{
+    if (name.size() <= longest) {
+        return name;
+    }
+    qsizetype cut = longest;
+    if (name.at(cut - 1).isHighSurrogate()) {
+        --cut;
+    }
+    return name.left(cut) + QChar(0x2026);
+}
+
+int VexoPrivate::widestNavigationView(const QWidget *view)
+{
+    const QScreen *shown = view->screen();
+    const int available = shown ? shown->availableGeometry().width() : 800;
+    // Never below the usual width of a tree of short names, so small screens keep their layout.
+    return std::max(300, available * 2 / 5);
 }
 
 VexoPageStackedWidget::VexoPageStackedWidget(QWidget *parent)
@@ -252,7 +275,7 @@ void VexoPageListView::updateWidth()
     if (m_sizedToContent) {
         // The scroll bar's room is kept even while no scroll bar shows, so the list does not change
         // width when pages are added until one appears.
-        setFixedWidth(sizeHintForColumn(0) + verticalScrollBar()->sizeHint().width() + 5);
+        setFixedWidth(std::min(sizeHintForColumn(0) + verticalScrollBar()->sizeHint().width() + 5, widestNavigationView(this)));
     } else {
         setFixedWidth(300);
     }
@@ -263,6 +286,8 @@ VexoPageTreeView::VexoPageTreeView(QWidget *parent)
 {
     setBorderSides(this);
     header()->hide();
+    // Owned by the tree, so that rebuilds do not pile delegates up on the page view.
+    setItemDelegate(new VexoPageTreeDelegate(this));
 }
 
 void VexoPageTreeView::setModel(QAbstractItemModel *model)
@@ -321,8 +346,9 @@ void VexoPageTreeView::updateWidth()
         setFixedWidth(300);
         return;
     }
-    // Never narrower than 300 pixels, so a tree of short names does not shrink to a sliver.
-    setFixedWidth(std::max(widest, 275) + 25);
+    // Never narrower than 300 pixels, so a tree of short names does not shrink to a sliver; long names
+    // are elided at a share of the screen.
+    setFixedWidth(std::min(std::max(widest, 275) + 25, widestNavigationView(this)));
 }
 
 VexoPageTabbedView::VexoPageTabbedView(QWidget *parent)
@@ -412,7 +438,8 @@ void VexoPageTabbedView::layoutChanged()
             layout->setContentsMargins(0, 0, 0, 0);
             layout->addWidget(widget);
             widget->show();
-            const int tab = m_tabWidget->addTab(container, index.data(Qt::DecorationRole).value<QIcon>(), index.data(Qt::DisplayRole).toString());
+            const int tab = m_tabWidget->addTab(container, index.data(Qt::DecorationRole).value<QIcon>(),
+                                                shownPageName(index.data(Qt::DisplayRole).toString()));
             m_tabPages.append(index);
             m_containers.append(container);
             updateCheckBox(tab);
@@ -456,7 +483,7 @@ void VexoPageTabbedView::updateCheckBox(int tab)
     const QSignalBlocker blocker(box);
     box->setChecked(checkState.toInt() == Qt::Checked);
     box->setEnabled(page.flags() & Qt::ItemIsEnabled);
-    box->setAccessibleName(page.data(Qt::DisplayRole).toString());
+    box->setAccessibleName(shownPageName(page.data(Qt::DisplayRole).toString()));
 }
 
 // The tab that shows a page: that of its top-level ancestor.
@@ -504,7 +531,7 @@ void VexoPageTabbedView::dataChanged(const QModelIndex &topLeft, const QModelInd
         const QModelIndex index = topLeft.sibling(row, 0);
         const int tab = int(m_tabPages.indexOf(QPersistentModelIndex(index)));
         if (tab >= 0) {
-            m_tabWidget->setTabText(tab, index.data(Qt::DisplayRole).toString());
+            m_tabWidget->setTabText(tab, shownPageName(index.data(Qt::DisplayRole).toString()));
             m_tabWidget->setTabIcon(tab, index.data(Qt::DecorationRole).value<QIcon>());
             updateCheckBox(tab);
         }
@@ -530,6 +557,17 @@ bool VexoPageTabbedView::isIndexHidden(const QModelIndex &index) const
     return tab < 0 || tab >= m_tabPages.size() || QModelIndex(m_tabPages.at(tab)) != index;
 }
 
+VexoPageTreeDelegate::VexoPageTreeDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+{
+}
+
+void VexoPageTreeDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->text = shownPageName(option->text);
+}
+
 VexoPageListViewDelegate::VexoPageListViewDelegate(QObject *parent)
     : QAbstractItemDelegate(parent)
 {
@@ -546,7 +584,7 @@ void VexoPageListViewDelegate::paint(QPainter *painter, const QStyleOptionViewIt
     const int iconSize = style->pixelMetric(QStyle::PM_IconViewIconSize);
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : qApp->devicePixelRatio();
 
-    const QString text = index.data(Qt::DisplayRole).toString();
+    const QString text = shownPageName(index.data(Qt::DisplayRole).toString());
     const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
     const bool selectedActive = (opt.state & QStyle::State_Selected) && (opt.state & QStyle::State_Active);
     const QPixmap pixmap = icon.pixmap(QSize(iconSize, iconSize), dpr, selectedActive ? QIcon::Selected : QIcon::Normal, QIcon::Off);
@@ -556,6 +594,8 @@ void VexoPageListViewDelegate::paint(QPainter *painter, const QStyleOptionViewIt
     QTextLayout layout(text, opt.font);
     QTextOption textOption;
     textOption.setAlignment(Qt::AlignHCenter);
+    // A name without spaces still breaks, rather than running out of the column.
+    textOption.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(textOption);
     const int lineWidth = std::max(3 * wp, 8 * painter->fontMetrics().height());
     layoutText(layout, lineWidth);
@@ -608,7 +648,7 @@ QSize VexoPageListViewDelegate::sizeHint(const QStyleOptionViewItem &option, con
     const int iconSize = style->pixelMetric(QStyle::PM_IconViewIconSize);
     const qreal dpr = option.widget ? option.widget->devicePixelRatioF() : qApp->devicePixelRatio();
 
-    const QString text = index.data(Qt::DisplayRole).toString();
+    const QString text = shownPageName(index.data(Qt::DisplayRole).toString());
     const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
     const QPixmap pixmap = icon.pixmap(QSize(iconSize, iconSize), dpr, QIcon::Normal, QIcon::Off);
     const int lineHeight = option.fontMetrics.height();
@@ -623,6 +663,8 @@ QSize VexoPageListViewDelegate::sizeHint(const QStyleOptionViewItem &option, con
     QTextLayout layout(text, option.font);
     QTextOption textOption;
     textOption.setAlignment(Qt::AlignHCenter);
+    // A name without spaces still breaks, rather than running out of the column.
+    textOption.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(textOption);
     const int textWidth = layoutText(layout, std::max(3 * wp, 8 * lineHeight));
 

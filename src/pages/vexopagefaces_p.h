@@ -10,6 +10,7 @@
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 class QTabWidget;
@@ -18,6 +19,13 @@ namespace VexoPrivate
 {
 // The widget of a page (WidgetRole), or null.
 QWidget *pageWidget(const QModelIndex &index);
+// What a navigation view shows of a page's name: names come from the application, and a megabyte of
+// one would take seconds to lay out on every paint and make the view as wide as the text.
+QString shownPageName(const QString &name, qsizetype longest = 200);
+// Room for a header line on the widest screen; the view elides it to its own screen.
+constexpr qsizetype longestShownTitle = 1000;
+// The widest a navigation view becomes, whatever its names: a share of its screen.
+int widestNavigationView(const QWidget *view);
 }
 
 // The stack of page widgets beside the navigation view. Its minimum size hint covers the largest page
@@ -171,6 +179,16 @@ private:
     QList<QWidget *> m_containers;
     bool m_relayouting = false;
     bool m_released = false;
+};
+
+// The tree's rows as a styled delegate draws them, with the name bounded (see shownPageName).
+class VexoPageTreeDelegate : public QStyledItemDelegate
+{
+public:
+    explicit VexoPageTreeDelegate(QObject *parent = nullptr);
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 };
 
 // Paints a page as its icon centred above its name.

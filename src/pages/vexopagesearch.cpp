@@ -186,9 +186,18 @@ void SearchMatchOverlay::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    QColor color = palette().color(QPalette::Active, QPalette::Highlight);
-    color.setAlpha(110);
-    painter.fillRect(rect(), color);
+    const QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
+    QColor fill = highlight;
+    fill.setAlpha(110);
+    painter.fillRect(rect(), fill);
+    // The translucent fill alone is too faint against a light or a dark window; the edge in the full
+    // highlight colour is what the eye finds.
+    constexpr int edge = 2;
+    const QRect r = rect();
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), edge), highlight);
+    painter.fillRect(QRect(r.left(), r.bottom() - edge + 1, r.width(), edge), highlight);
+    painter.fillRect(QRect(r.left(), r.top(), edge, r.height()), highlight);
+    painter.fillRect(QRect(r.right() - edge + 1, r.top(), edge, r.height()), highlight);
 }
 
 SearchNoMatchLabel::SearchNoMatchLabel(QWidget *viewport)
@@ -199,7 +208,12 @@ SearchNoMatchLabel::SearchNoMatchLabel(QWidget *viewport)
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setWordWrap(true);
     setMargin(6);
-    setForegroundRole(QPalette::PlaceholderText);
+    // In the view's text colour, which every palette sets to be read on its base; many dark palettes
+    // leave the placeholder colour at the default, a half-transparent black. Italics mark it as a note.
+    setForegroundRole(QPalette::Text);
+    QFont noteFont = font();
+    noteFont.setItalic(true);
+    setFont(noteFont);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     fit();
     viewport->installEventFilter(this);

@@ -1,19 +1,24 @@
 #include "vexopageview.h"
 #include "vexopageview_p.h"
 
+#include "vexoboundedarea_p.h"
 #include "vexolifetime_p.h"
 #include "vexopagefaces_p.h"
 #include "vexopagemodel.h"
 #include "vexopagesearch_p.h"
 #include "vexopagewidgetmodel.h"
+#include "vexopaletteicon_p.h"
 #include "vexotitlewidget.h"
 #include "vexowidgets_debug.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -65,7 +70,13 @@ void VexoPageViewPrivate::init()
     searchEdit = new QLineEdit(searchContainer);
     searchEdit->setPlaceholderText(QCoreApplication::translate("VexoPageView", "Search…", "@info:placeholder"));
     searchEdit->setClearButtonEnabled(true);
-    searchEdit->addAction(QIcon::fromTheme(QStringLiteral("search")), QLineEdit::LeadingPosition);
+    searchEdit->setAccessibleName(QCoreApplication::translate("VexoPageView", "Search pages", "@label accessible name of the search field"));
+    QAction *searchMark = searchEdit->addAction(QIcon(), QLineEdit::LeadingPosition);
+    const auto drawSearchMark = [edit = searchEdit, searchMark] {
+        searchMark->setIcon(VexoPaletteIcon::icon(QStringLiteral("search"), QStringLiteral(":/icons/search.svg"), edit->palette(), QPalette::Text));
+    };
+    drawSearchMark();
+    VexoPaletteIcon::whenPaletteChanges(searchEdit, drawSearchMark);
     QObject::connect(searchEdit, &QLineEdit::textChanged, searchTimer, qOverload<>(&QTimer::start));
     auto *searchLayout = new QVBoxLayout(searchContainer);
     searchLayout->setContentsMargins(0, 0, 0, 0);
@@ -358,8 +369,38 @@ void VexoPageViewPrivate::updateTitle(const QModelIndex &index)
     if (text.isEmpty()) {
         text = index.data(Qt::DisplayRole).toString();
     }
-    titleWidget->setText(text, Qt::AlignLeft | Qt::AlignVCenter);
+    setTitle(text);
     titleWidget->setVisible(!pageHeader && q->showPageHeader());
+}
+
+// A header is one line: past half the screen it is elided, so that an application's megabyte of
+// header neither widens the dialog beyond its screen nor takes seconds to lay out; the tool tip holds
+// as much of the rest as a person reads. Rich text that does not fit loses its markup with the rest.
+// Elided before the title widget sees it: a hidden title would otherwise keep the size of the whole
+// text in its layouts until it is first shown, and the dialog would open at that size.
+void VexoPageViewPrivate::setTitle(const QString &text)
+{
+    const bool rich = Qt::mightBeRichText(text);
+    const QString bounded = rich ? VexoBoundedArea::shownText(text, true) : shownPageName(text, longestShownTitle);
+    const QString plain = rich ? QTextDocumentFragment::fromHtml(bounded).toPlainText() : bounded;
+    // Larger than the title widget draws any level of title, so an elided title always fits.
+    QFont titleFont = QApplication::font(titleWidget);
+    titleFont.setBold(true);
+    if (titleFont.pointSizeF() > 0) {
+        titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
+    } else {
+        titleFont.setPixelSize(titleFont.pixelSize() * 3 / 2);
+    }
+    const QFontMetrics metrics(titleFont);
+    const QScreen *shown = q->screen();
+    const int widest = (shown ? shown->availableGeometry().width() : 800) / 2;
+    if (metrics.horizontalAdvance(plain) <= widest) {
+        titleWidget->setText(bounded, Qt::AlignLeft | Qt::AlignVCenter);
+        titleWidget->setToolTip(QString());
+        return;
+    }
+    titleWidget->setText(metrics.elidedText(plain, Qt::ElideRight, widest), Qt::AlignLeft | Qt::AlignVCenter);
+    titleWidget->setToolTip(VexoBoundedArea::shownText(plain, false));
 }
 
 void VexoPageViewPrivate::modelDataChanged()

@@ -37,6 +37,7 @@ public:
     void pageSelected(const QItemSelection &selected, const QItemSelection &deselected);
     void showPage(const QModelIndex &current, const QModelIndex &previous);
     void updateTitle(const QModelIndex &index);
+    void setTitle(const QString &text);
     void modelDataChanged();
     void modelLayoutChanged();
     void recoverCurrentPage();
