@@ -3,7 +3,6 @@
 #include "vexocharselectdetails_p.h"
 #include "vexocharselecttable_p.h"
 #include "vexotestsupport.h"
-#include "../passwords/passwordtestpalettes.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -787,8 +786,8 @@ void VexoCharSelectTest::rightToLeftSwapsActionIcons()
 void VexoCharSelectTest::historyButtonsShowWithoutIconTheme_data()
 {
     QTest::addColumn<QPalette>("palette");
-    QTest::newRow("light") << PasswordTestPalettes::light();
-    QTest::newRow("dark") << PasswordTestPalettes::dark();
+    QTest::newRow("light") << VexoTest::lightPalette();
+    QTest::newRow("dark") << VexoTest::darkPalette();
 }
 
 // Without an icon theme the arrows are the library's own drawings in the buttons' text colour, drawn
@@ -815,7 +814,7 @@ void VexoCharSelectTest::historyButtonsShowWithoutIconTheme()
         QVERIFY(accessible);
         QVERIFY(!accessible->text(QAccessible::Name).isEmpty());
         button->setEnabled(true);
-        const double contrast = PasswordTestPalettes::strongestContrast(button->grab().toImage(), palette.color(QPalette::Button));
+        const double contrast = VexoTest::strongestContrast(button->grab().toImage(), palette.color(QPalette::Button));
         QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("contrast %1:1").arg(contrast, 0, 'f', 2)));
     }
 }

@@ -1,5 +1,4 @@
 #include "vexotestsupport.h"
-#include "../passwords/passwordtestpalettes.h"
 
 #include <VexoAssistantDialog>
 #include <VexoPageWidget>
@@ -261,8 +260,8 @@ void VexoAssistantDialogTest::buttonsReadInStepOrder()
 void VexoAssistantDialogTest::buttonsHaveIconsWithoutTheme_data()
 {
     QTest::addColumn<QPalette>("palette");
-    QTest::newRow("light") << PasswordTestPalettes::light();
-    QTest::newRow("dark") << PasswordTestPalettes::dark();
+    QTest::newRow("light") << VexoTest::lightPalette();
+    QTest::newRow("dark") << VexoTest::darkPalette();
 }
 
 // The arrows and the tick are seen on a light button and on a dark one, also after the palette changed.
@@ -280,7 +279,7 @@ void VexoAssistantDialogTest::buttonsHaveIconsWithoutTheme()
         QPainter painter(&drawn);
         button->icon().paint(&painter, drawn.rect());
         painter.end();
-        const double contrast = PasswordTestPalettes::strongestContrast(drawn, background);
+        const double contrast = VexoTest::strongestContrast(drawn, background);
         QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1: %2:1").arg(button->text()).arg(contrast, 0, 'f', 2)));
     }
 }

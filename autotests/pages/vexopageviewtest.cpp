@@ -1,5 +1,4 @@
 #include "vexotestsupport.h"
-#include "../passwords/passwordtestpalettes.h"
 
 #include "vexopagefaces_p.h"
 #include "vexopageview_p.h"
@@ -1012,8 +1011,8 @@ void VexoPageViewTest::autoFaceKeepsItsViewWhileTheFaceStays()
 void VexoPageViewTest::searchMarkShowsWithoutIconTheme_data()
 {
     QTest::addColumn<QPalette>("palette");
-    QTest::newRow("light") << PasswordTestPalettes::light();
-    QTest::newRow("dark") << PasswordTestPalettes::dark();
+    QTest::newRow("light") << VexoTest::lightPalette();
+    QTest::newRow("dark") << VexoTest::darkPalette();
 }
 
 // The search field's leading mark is the library's own drawing where no theme has one, in the field's
@@ -1045,7 +1044,7 @@ void VexoPageViewTest::searchMarkShowsWithoutIconTheme()
     }
     QVERIFY(mark);
     const QImage image = search->grab(mark->geometry()).toImage();
-    const double contrast = PasswordTestPalettes::strongestContrast(image, palette.color(QPalette::Base));
+    const double contrast = VexoTest::strongestContrast(image, palette.color(QPalette::Base));
     QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("contrast %1:1").arg(contrast, 0, 'f', 2)));
 }
 
@@ -1078,14 +1077,14 @@ void VexoPageViewTest::searchResultsStandOut()
     QTRY_COMPARE(overlay->size(), needle->size());
     const QImage highlighted = needle->grab().toImage();
     const QColor edge = highlighted.pixelColor(QPoint(1, highlighted.height() / 2) * highlighted.devicePixelRatio());
-    const double edgeContrast = PasswordTestPalettes::contrast(edge, palette.color(QPalette::Window));
+    const double edgeContrast = VexoTest::contrast(edge, palette.color(QPalette::Window));
     QVERIFY2(edgeContrast >= 3.0, qPrintable(QStringLiteral("highlight %1:1").arg(edgeContrast, 0, 'f', 2)));
 
     searchEdit(&view)->setText(QStringLiteral("nothing like it"));
     auto *list = view.findChild<QListView *>();
     QTRY_VERIFY(list->viewport()->findChild<QLabel *>(QStringLiteral("VexoPageView::NoMatch")));
     const QImage note = list->viewport()->grab().toImage();
-    const double noteContrast = PasswordTestPalettes::strongestContrast(note, palette.color(QPalette::Base));
+    const double noteContrast = VexoTest::strongestContrast(note, palette.color(QPalette::Base));
     QVERIFY2(noteContrast >= 3.0, qPrintable(QStringLiteral("no-match note %1:1").arg(noteContrast, 0, 'f', 2)));
 }
 
