@@ -3,41 +3,26 @@
 #include "vexocolorbutton.h"
 #include "vexoselector.h"
 #include "vexoxyselector.h"
+#include "vexoaccessiblevalue_p.h"
 
-#include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 
 namespace
 {
-class SelectorAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+class SelectorAccessible : public VexoPrivate::AccessibleValueWidget
 {
 public:
     explicit SelectorAccessible(QWidget *widget)
-        : QAccessibleWidget(widget, QAccessible::Slider)
+        : AccessibleValueWidget(widget, QAccessible::Slider)
     {
     }
 
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface) {
-            return static_cast<QAccessibleValueInterface *>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text type) const override
-    {
-        if (type == QAccessible::Value) {
-            return QString::number(selector()->value());
-        }
-        return QAccessibleWidget::text(type);
-    }
-
-    QVariant currentValue() const override { return selector()->value(); }
-    void setCurrentValue(const QVariant &value) override { selector()->setValue(value.toInt()); }
-    QVariant maximumValue() const override { return selector()->maximum(); }
-    QVariant minimumValue() const override { return selector()->minimum(); }
-    QVariant minimumStepSize() const override { return selector()->singleStep(); }
+protected:
+    int value() const override { return selector()->value(); }
+    void setValue(int value) override { selector()->setValue(value); }
+    int minimum() const override { return selector()->minimum(); }
+    int maximum() const override { return selector()->maximum(); }
+    int step() const override { return selector()->singleStep(); }
 
 private:
     VexoSelector *selector() const { return static_cast<VexoSelector *>(object()); }

@@ -3,84 +3,43 @@
 #include "vexocapacitybar.h"
 #include "vexoled.h"
 #include "vexoratingwidget.h"
+#include "vexoaccessiblevalue_p.h"
 
-#include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 
 #include <algorithm>
 
 namespace
 {
-class RatingAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+class RatingAccessible : public VexoPrivate::AccessibleValueWidget
 {
 public:
     explicit RatingAccessible(QWidget *widget)
-        : QAccessibleWidget(widget, QAccessible::Slider)
+        : AccessibleValueWidget(widget, QAccessible::Slider)
     {
     }
 
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface) {
-            return static_cast<QAccessibleValueInterface *>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text type) const override
-    {
-        if (type == QAccessible::Value) {
-            return QString::number(rating()->rating());
-        }
-        return QAccessibleWidget::text(type);
-    }
-
-    QVariant currentValue() const override { return rating()->rating(); }
-    void setCurrentValue(const QVariant &value) override
-    {
-        rating()->setRating(std::clamp(value.toInt(), 0, std::max(0, rating()->maxRating())));
-    }
-    QVariant maximumValue() const override { return std::max(0, rating()->maxRating()); }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
+protected:
+    int value() const override { return rating()->rating(); }
+    void setValue(int value) override { rating()->setRating(std::clamp(value, 0, maximum())); }
+    int maximum() const override { return std::max(0, rating()->maxRating()); }
 
 private:
     VexoRatingWidget *rating() const { return static_cast<VexoRatingWidget *>(object()); }
 };
 
-class CapacityAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+// The bar shows a value; assistive technology reads it but does not set it.
+class CapacityAccessible : public VexoPrivate::AccessibleValueWidget
 {
 public:
     explicit CapacityAccessible(QWidget *widget)
-        : QAccessibleWidget(widget, QAccessible::ProgressBar)
+        : AccessibleValueWidget(widget, QAccessible::ProgressBar)
     {
     }
 
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface) {
-            return static_cast<QAccessibleValueInterface *>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text type) const override
-    {
-        if (type == QAccessible::Value) {
-            return QString::number(value());
-        }
-        return QAccessibleWidget::text(type);
-    }
-
-    QVariant currentValue() const override { return value(); }
-    // The bar shows a value; assistive technology reads it but does not set it.
-    void setCurrentValue(const QVariant &) override { }
-    QVariant maximumValue() const override { return 100; }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
-
-private:
-    int value() const { return std::clamp(static_cast<VexoCapacityBar *>(object())->value(), 0, 100); }
+protected:
+    int value() const override { return std::clamp(static_cast<VexoCapacityBar *>(object())->value(), 0, 100); }
+    int maximum() const override { return 100; }
 };
 
 class LedAccessible : public QAccessibleWidget
