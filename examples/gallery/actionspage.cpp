@@ -25,6 +25,24 @@
 
 namespace
 {
+// The page hands its window to the full-screen action once it has one: pages are made before the
+// gallery window takes them. Its name is also the context the page's texts are translated in.
+class ActionsPage : public QWidget
+{
+    Q_DECLARE_TR_FUNCTIONS(ActionsPage)
+
+public:
+    VexoToggleFullScreenAction *fullScreen = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        fullScreen->setWindow(window());
+        fullScreen->setChecked(window()->isFullScreen());
+        QWidget::showEvent(event);
+    }
+};
+
 // The search field of the tool bar, the buddy of its "Search:" label.
 class SearchFieldAction : public QWidgetAction
 {
@@ -32,14 +50,14 @@ public:
     explicit SearchFieldAction(QObject *parent)
         : QWidgetAction(parent)
     {
-        setText(QStringLiteral("Search field"));
+        setText(ActionsPage::tr("Search field"));
     }
 
 protected:
     QWidget *createWidget(QWidget *parent) override
     {
         auto *field = new QLineEdit(parent);
-        field->setPlaceholderText(QStringLiteral("Type to search"));
+        field->setPlaceholderText(ActionsPage::tr("Type to search"));
         field->setClearButtonEnabled(true);
         field->setMaximumWidth(field->fontMetrics().averageCharWidth() * 24);
         return field;
@@ -62,22 +80,6 @@ QIcon textColouredIcon(const QWidget *page, QStyle::StandardPixmap which)
     }
     return tinted;
 }
-
-// The page hands its window to the full-screen action once it has one: pages are made before the
-// gallery window takes them.
-class ActionsPage : public QWidget
-{
-public:
-    VexoToggleFullScreenAction *fullScreen = nullptr;
-
-protected:
-    void showEvent(QShowEvent *event) override
-    {
-        fullScreen->setWindow(window());
-        fullScreen->setChecked(window()->isFullScreen());
-        QWidget::showEvent(event);
-    }
-};
 }
 
 // A menu bar and a tool bar that share every action of the family; the log line below them says what
@@ -88,62 +90,62 @@ QWidget *createActionsPage()
     QStyle *style = page->style();
     auto *layout = new QVBoxLayout(page);
     auto *menuBar = new QMenuBar;
-    auto *toolBar = new QToolBar(QStringLiteral("Actions"));
+    auto *toolBar = new QToolBar(ActionsPage::tr("Actions"));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     layout->addWidget(menuBar);
     layout->addWidget(toolBar);
-    auto *log = new QLabel(QStringLiteral("Choose an action in the menu bar or the tool bar."));
+    auto *log = new QLabel(ActionsPage::tr("Choose an action in the menu bar or the tool bar."));
     log->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     // File: an open dialog feeds the recent-files menu.
-    QMenu *fileMenu = menuBar->addMenu(QStringLiteral("&File"));
-    QAction *open = fileMenu->addAction(style->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("&Open…"));
+    QMenu *fileMenu = menuBar->addMenu(ActionsPage::tr("&File"));
+    QAction *open = fileMenu->addAction(style->standardIcon(QStyle::SP_DialogOpenButton), ActionsPage::tr("&Open…"));
     open->setShortcut(QKeySequence::Open);
     auto *recent = new VexoRecentFilesMenu(page);
     recent->setGroup(QStringLiteral("Gallery"));
     fileMenu->addMenu(recent);
     QObject::connect(open, &QAction::triggered, page, [page, recent, log] {
-        const QUrl url = QFileDialog::getOpenFileUrl(page, QStringLiteral("Open a File"));
+        const QUrl url = QFileDialog::getOpenFileUrl(page, ActionsPage::tr("Open a File"));
         if (url.isValid()) {
             recent->addUrl(url);
-            log->setText(QStringLiteral("Opened %1").arg(url.toDisplayString(QUrl::PreferLocalFile)));
+            log->setText(ActionsPage::tr("Opened %1").arg(url.toDisplayString(QUrl::PreferLocalFile)));
         }
     });
     QObject::connect(recent, &VexoRecentFilesMenu::urlTriggered, page, [recent, log](const QUrl &url) {
         // As an application would: reopening makes the file the most recent one.
         recent->addUrl(url);
-        log->setText(QStringLiteral("Reopened %1").arg(url.toDisplayString(QUrl::PreferLocalFile)));
+        log->setText(ActionsPage::tr("Reopened %1").arg(url.toDisplayString(QUrl::PreferLocalFile)));
     });
 
     // View: a toggle action with a checked state, zoom levels in an action menu, full screen.
-    QMenu *viewMenu = menuBar->addMenu(QStringLiteral("&View"));
+    QMenu *viewMenu = menuBar->addMenu(ActionsPage::tr("&View"));
     auto *grid = new VexoToggleAction(style->standardIcon(QStyle::SP_FileDialogDetailedView),
-                                      QStringLiteral("Show &Grid"), page);
-    grid->setCheckedState(VexoGuiItem(QStringLiteral("Hide &Grid"), style->standardIcon(QStyle::SP_FileDialogListView),
-                                      QStringLiteral("Hide the grid again")));
-    grid->setToolTip(QStringLiteral("Draw a grid over the picture"));
+                                      ActionsPage::tr("Show &Grid"), page);
+    grid->setCheckedState(VexoGuiItem(ActionsPage::tr("Hide &Grid"), style->standardIcon(QStyle::SP_FileDialogListView),
+                                      ActionsPage::tr("Hide the grid again")));
+    grid->setToolTip(ActionsPage::tr("Draw a grid over the picture"));
     grid->setShortcut(Qt::CTRL | Qt::Key_G);
     QObject::connect(grid, &QAction::toggled, log, [log](bool on) {
-        log->setText(on ? QStringLiteral("The grid is shown") : QStringLiteral("The grid is hidden"));
+        log->setText(on ? ActionsPage::tr("The grid is shown") : ActionsPage::tr("The grid is hidden"));
     });
     viewMenu->addAction(grid);
 
-    auto *zoom = new VexoActionMenu(style->standardIcon(QStyle::SP_FileDialogContentsView), QStringLiteral("&Zoom"), page);
+    auto *zoom = new VexoActionMenu(style->standardIcon(QStyle::SP_FileDialogContentsView), ActionsPage::tr("&Zoom"), page);
     auto *zoomLevels = new QActionGroup(zoom);
     for (const int percent : {50, 100, 200}) {
-        QAction *level = zoomLevels->addAction(QStringLiteral("%1 %").arg(percent));
+        QAction *level = zoomLevels->addAction(ActionsPage::tr("%1 %").arg(percent));
         level->setCheckable(true);
         level->setChecked(percent == 100);
         zoom->addAction(level);
     }
     zoom->addSeparator();
-    QAction *fit = new QAction(QStringLiteral("&Fit to Window"), zoom);
+    QAction *fit = new QAction(ActionsPage::tr("&Fit to Window"), zoom);
     zoom->addAction(fit);
     QObject::connect(zoom->menu(), &QMenu::triggered, log, [log](QAction *action) {
-        log->setText(QStringLiteral("Zoom: %1").arg(action->text().remove(QLatin1Char('&'))));
+        log->setText(ActionsPage::tr("Zoom: %1").arg(action->text().remove(QLatin1Char('&'))));
     });
     QObject::connect(zoom, &QAction::triggered, log, [log] {
-        log->setText(QStringLiteral("Zoom button pressed (hold it for the levels)"));
+        log->setText(ActionsPage::tr("Zoom button pressed (hold it for the levels)"));
     });
     viewMenu->addAction(zoom);
     viewMenu->addSeparator();
@@ -160,40 +162,40 @@ QWidget *createActionsPage()
     viewMenu->addAction(fullScreen);
 
     // Go: a back button with its history; the menu bar lists the same history for the keyboard.
-    QMenu *goMenu = menuBar->addMenu(QStringLiteral("&Go"));
-    auto *back = new VexoToolBarPopupAction(style->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("&Back"), page);
-    back->setToolTip(QStringLiteral("Back one page; the arrow lists the earlier pages"));
+    QMenu *goMenu = menuBar->addMenu(ActionsPage::tr("&Go"));
+    auto *back = new VexoToolBarPopupAction(style->standardIcon(QStyle::SP_ArrowBack), ActionsPage::tr("&Back"), page);
+    back->setToolTip(ActionsPage::tr("Back one page; the arrow lists the earlier pages"));
     back->setShortcut(QKeySequence::Back);
-    QMenu *history = goMenu->addMenu(QStringLiteral("&History"));
-    for (const QString &title : {QStringLiteral("Start Page"), QStringLiteral("Results"), QStringLiteral("Details")}) {
+    QMenu *history = goMenu->addMenu(ActionsPage::tr("&History"));
+    for (const QString &title : {ActionsPage::tr("Start Page"), ActionsPage::tr("Results"), ActionsPage::tr("Details")}) {
         QAction *visited = new QAction(title, back);
         back->popupMenu()->addAction(visited);
         history->addAction(visited);
         QObject::connect(visited, &QAction::triggered, log, [log, title] {
-            log->setText(QStringLiteral("Back to %1").arg(title));
+            log->setText(ActionsPage::tr("Back to %1").arg(title));
         });
     }
     QObject::connect(back, &QAction::triggered, log, [log] {
-        log->setText(QStringLiteral("Back one page"));
+        log->setText(ActionsPage::tr("Back one page"));
     });
     goMenu->insertAction(history->menuAction(), back);
 
     // Playback: a dual action.
-    QMenu *playMenu = menuBar->addMenu(QStringLiteral("&Playback"));
-    auto *play = new VexoDualAction(QStringLiteral("&Play"), QStringLiteral("P&ause"), page);
+    QMenu *playMenu = menuBar->addMenu(ActionsPage::tr("&Playback"));
+    auto *play = new VexoDualAction(ActionsPage::tr("&Play"), ActionsPage::tr("P&ause"), page);
     play->setInactiveIcon(textColouredIcon(page, QStyle::SP_MediaPlay));
     play->setActiveIcon(textColouredIcon(page, QStyle::SP_MediaPause));
-    play->setInactiveToolTip(QStringLiteral("Start playing"));
-    play->setActiveToolTip(QStringLiteral("Pause playing"));
+    play->setInactiveToolTip(ActionsPage::tr("Start playing"));
+    play->setActiveToolTip(ActionsPage::tr("Pause playing"));
     QObject::connect(play, &VexoDualAction::activeChangedByUser, log, [log](bool playing) {
-        log->setText(playing ? QStringLiteral("Playing") : QStringLiteral("Paused"));
+        log->setText(playing ? ActionsPage::tr("Playing") : ActionsPage::tr("Paused"));
     });
     playMenu->addAction(play);
 
     // The tool bar: the search label leads to its field by Alt+S; the spacer pushes full screen to the
     // far end.
     auto *search = new SearchFieldAction(page);
-    auto *searchLabel = new VexoToolBarLabelAction(search, QStringLiteral("&Search:"), page);
+    auto *searchLabel = new VexoToolBarLabelAction(search, ActionsPage::tr("&Search:"), page);
     toolBar->addAction(back);
     toolBar->addAction(play);
     toolBar->addAction(grid);
@@ -204,9 +206,9 @@ QWidget *createActionsPage()
     toolBar->addAction(new VexoToolBarSpacerAction(page));
     toolBar->addAction(fullScreen);
 
-    auto *about = new QGroupBox(QStringLiteral("What is here"));
+    auto *about = new QGroupBox(ActionsPage::tr("What is here"));
     auto *aboutLayout = new QVBoxLayout(about);
-    auto *text = new QLabel(QStringLiteral(
+    auto *text = new QLabel(ActionsPage::tr(
         "<p><b>Show Grid</b> is a toggle action: checked, it shows its other text and icon.</p>"
         "<p><b>Play</b> is a dual action: each trigger flips it between playing and paused.</p>"
         "<p><b>Zoom</b> is an action menu: a sub-menu in the menu bar, a button with a delayed drop-down "

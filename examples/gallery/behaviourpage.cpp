@@ -9,6 +9,7 @@
 #include <VexoViewStateMaintainerBase>
 #include <VexoViewStateSerializer>
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGestureEvent>
 #include <QGroupBox>
@@ -26,6 +27,11 @@
 
 namespace
 {
+// The context the page's texts are translated in.
+class BehaviourPage
+{
+    Q_DECLARE_TR_FUNCTIONS(BehaviourPage)
+};
 constexpr int KeyRole = Qt::UserRole + 1;
 
 // Keys are the item paths ("Fruit/Apples"), which survive a reload of the model.
@@ -50,11 +56,11 @@ struct Group {
 const QList<Group> &groups()
 {
     static const QList<Group> all{
-        {QStringLiteral("Fruit"), {QStringLiteral("Apples"), QStringLiteral("Pears"), QStringLiteral("Plums")}},
-        {QStringLiteral("Vegetables"), {QStringLiteral("Carrots"), QStringLiteral("Leeks"), QStringLiteral("Beans")}},
-        {QStringLiteral("Grain"), {QStringLiteral("Oats"), QStringLiteral("Rye"), QStringLiteral("Spelt")}},
-        {QStringLiteral("Nuts"), {QStringLiteral("Hazelnuts"), QStringLiteral("Walnuts")}},
-        {QStringLiteral("Herbs"), {QStringLiteral("Basil"), QStringLiteral("Thyme"), QStringLiteral("Sage")}},
+        {BehaviourPage::tr("Fruit"), {BehaviourPage::tr("Apples"), BehaviourPage::tr("Pears"), BehaviourPage::tr("Plums")}},
+        {BehaviourPage::tr("Vegetables"), {BehaviourPage::tr("Carrots"), BehaviourPage::tr("Leeks"), BehaviourPage::tr("Beans")}},
+        {BehaviourPage::tr("Grain"), {BehaviourPage::tr("Oats"), BehaviourPage::tr("Rye"), BehaviourPage::tr("Spelt")}},
+        {BehaviourPage::tr("Nuts"), {BehaviourPage::tr("Hazelnuts"), BehaviourPage::tr("Walnuts")}},
+        {BehaviourPage::tr("Herbs"), {BehaviourPage::tr("Basil"), BehaviourPage::tr("Thyme"), BehaviourPage::tr("Sage")}},
     };
     return all;
 }
@@ -66,9 +72,9 @@ void appendGroup(QStandardItemModel *model, const Group &group, int generation)
     for (const QString &item : group.items) {
         auto *child = new QStandardItem(item);
         child->setData(group.name + QLatin1Char('/') + item, KeyRole);
-        parent->appendRow({child, new QStandardItem(QStringLiteral("stock %1").arg(item.size() * 7 + generation))});
+        parent->appendRow({child, new QStandardItem(BehaviourPage::tr("stock %1").arg(item.size() * 7 + generation))});
     }
-    model->appendRow({parent, new QStandardItem(QStringLiteral("%1 kinds").arg(group.items.size()))});
+    model->appendRow({parent, new QStandardItem(BehaviourPage::tr("%1 kinds").arg(group.items.size()))});
 }
 
 // Saves the tree's state before each reload and hands it to a one-shot serializer afterwards; the
@@ -104,10 +110,10 @@ protected:
         serializer->restoreCurrentItem(m_current);
         serializer->restoreScrollState(m_scroll.first, m_scroll.second);
         serializer->restoreState();
-        m_report->setText(QStringLiteral("Kept across the reload: %1 selected, %2 expanded, current \u201c%3\u201d.")
+        m_report->setText(BehaviourPage::tr("Kept across the reload: %1 selected, %2 expanded, current “%3”.")
                               .arg(m_selection.size())
                               .arg(m_expansion.size())
-                              .arg(m_current.isEmpty() ? QStringLiteral("none") : m_current));
+                              .arg(m_current.isEmpty() ? BehaviourPage::tr("none") : m_current));
     }
 
 private:
@@ -121,10 +127,10 @@ private:
 
 QWidget *createViewStateGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("View state kept across a model reload"));
+    auto *group = new QGroupBox(BehaviourPage::tr("View state kept across a model reload"));
     auto *layout = new QVBoxLayout(group);
     auto *model = new QStandardItemModel(group);
-    model->setHorizontalHeaderLabels({QStringLiteral("Item"), QStringLiteral("Details")});
+    model->setHorizontalHeaderLabels({BehaviourPage::tr("Item"), BehaviourPage::tr("Details")});
     for (const Group &g : groups()) {
         appendGroup(model, g, 0);
     }
@@ -140,8 +146,8 @@ QWidget *createViewStateGroup()
     layout->addWidget(view);
 
     auto *row = new QHBoxLayout;
-    auto *reload = new QPushButton(QStringLiteral("Re&load the model"));
-    auto *report = new QLabel(QStringLiteral("Expand, select and scroll, then reload: the last two groups come late."));
+    auto *reload = new QPushButton(BehaviourPage::tr("Re&load the model"));
+    auto *report = new QLabel(BehaviourPage::tr("Expand, select and scroll, then reload: the last two groups come late."));
     report->setWordWrap(true);
     row->addWidget(reload);
     row->addWidget(report, 1);
@@ -152,7 +158,7 @@ QWidget *createViewStateGroup()
     QObject::connect(reload, &QPushButton::clicked, model, [model, generation] {
         ++*generation;
         model->clear();
-        model->setHorizontalHeaderLabels({QStringLiteral("Item"), QStringLiteral("Details")});
+        model->setHorizontalHeaderLabels({BehaviourPage::tr("Item"), BehaviourPage::tr("Details")});
         const QList<Group> &all = groups();
         for (int i = 0; i < all.size() - 2; ++i) {
             appendGroup(model, all.at(i), *generation);
@@ -173,11 +179,11 @@ QWidget *createViewStateGroup()
 
 QWidget *createCursorGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("Cursor auto-hide"));
+    auto *group = new QGroupBox(BehaviourPage::tr("Cursor auto-hide"));
     auto *layout = new QVBoxLayout(group);
     auto *edit = new QPlainTextEdit;
     edit->setObjectName(QStringLiteral("autoHideEdit"));
-    edit->setPlaceholderText(QStringLiteral("Type here: the mouse cursor hides, and comes back when the mouse moves."));
+    edit->setPlaceholderText(BehaviourPage::tr("Type here: the mouse cursor hides, and comes back when the mouse moves."));
     edit->setFixedHeight(edit->fontMetrics().lineSpacing() * 4);
     VexoCursor::setAutoHideCursor(edit, true);
     layout->addWidget(edit);
@@ -186,23 +192,23 @@ QWidget *createCursorGroup()
 
 QWidget *createLineEditGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("Line-edit handlers"));
+    auto *group = new QGroupBox(BehaviourPage::tr("Line-edit handlers"));
     auto *form = new QFormLayout(group);
 
     auto *returnEdit = new QLineEdit;
     returnEdit->setObjectName(QStringLiteral("returnEdit"));
-    returnEdit->setPlaceholderText(QStringLiteral("Press Return here"));
+    returnEdit->setPlaceholderText(BehaviourPage::tr("Press Return here"));
     VexoLineEditEventHandler::catchReturnKey(returnEdit);
-    auto *defaultButton = new QPushButton(QStringLiteral("Default &button"));
+    auto *defaultButton = new QPushButton(BehaviourPage::tr("Default &button"));
     defaultButton->setAutoDefault(true);
     defaultButton->setDefault(true);
     auto *returnRow = new QHBoxLayout;
     returnRow->addWidget(returnEdit, 1);
     returnRow->addWidget(defaultButton);
-    auto *returnReport = new QLabel(QStringLiteral("Return pressed: 0, default button: 0"));
+    auto *returnReport = new QLabel(BehaviourPage::tr("Return pressed: 0, default button: 0"));
     auto counts = std::make_shared<QPair<int, int>>(0, 0);
     const auto report = [returnReport, counts] {
-        returnReport->setText(QStringLiteral("Return pressed: %1, default button: %2").arg(counts->first).arg(counts->second));
+        returnReport->setText(BehaviourPage::tr("Return pressed: %1, default button: %2").arg(counts->first).arg(counts->second));
     };
     QObject::connect(returnEdit, &QLineEdit::returnPressed, returnReport, [counts, report] {
         ++counts->first;
@@ -212,16 +218,16 @@ QWidget *createLineEditGroup()
         ++counts->second;
         report();
     });
-    auto *returnLabel = new QLabel(QStringLiteral("Re&turn caught:"));
+    auto *returnLabel = new QLabel(BehaviourPage::tr("Re&turn caught:"));
     returnLabel->setBuddy(returnEdit);
     form->addRow(returnLabel, returnRow);
     form->addRow(QString(), returnReport);
 
     auto *dropEdit = new QLineEdit;
     dropEdit->setObjectName(QStringLiteral("dropEdit"));
-    dropEdit->setPlaceholderText(QStringLiteral("Drop files or links here"));
+    dropEdit->setPlaceholderText(BehaviourPage::tr("Drop files or links here"));
     VexoLineEditEventHandler::handleUrlDrops(dropEdit);
-    auto *dropLabel = new QLabel(QStringLiteral("&URL drops:"));
+    auto *dropLabel = new QLabel(BehaviourPage::tr("&URL drops:"));
     dropLabel->setBuddy(dropEdit);
     form->addRow(dropLabel, dropEdit);
     return group;
@@ -236,10 +242,10 @@ public:
         setObjectName(QStringLiteral("touchArea"));
         setAttribute(Qt::WA_AcceptTouchEvents);
         setMinimumHeight(90);
-        setAccessibleName(QStringLiteral("Touch area"));
+        setAccessibleName(BehaviourPage::tr("Touch area"));
         grabGesture(swipe);
         grabGesture(tap);
-        m_text = QStringLiteral("Swipe quickly or tap with two fingers here.");
+        m_text = BehaviourPage::tr("Swipe quickly or tap with two fingers here.");
         setAccessibleDescription(m_text);
     }
 
@@ -257,9 +263,9 @@ protected:
                 continue;
             }
             if (auto *swipe = qobject_cast<VexoTwoFingerSwipe *>(gesture)) {
-                m_text = QStringLiteral("Two-finger swipe towards %1\u00b0").arg(qRound(swipe->swipeAngle()));
+                m_text = BehaviourPage::tr("Two-finger swipe towards %1°").arg(qRound(swipe->swipeAngle()));
             } else if (auto *tap = qobject_cast<VexoTwoFingerTap *>(gesture)) {
-                m_text = QStringLiteral("Two-finger tap at %1, %2").arg(qRound(tap->pos().x())).arg(qRound(tap->pos().y()));
+                m_text = BehaviourPage::tr("Two-finger tap at %1, %2").arg(qRound(tap->pos().x())).arg(qRound(tap->pos().y()));
             }
             setAccessibleDescription(m_text);
             update();
@@ -287,7 +293,7 @@ QWidget *createTouchGroup()
     // Registered once per application; Qt owns the recognizers.
     static const Qt::GestureType swipeType = QGestureRecognizer::registerRecognizer(new VexoTwoFingerSwipeRecognizer);
     static const Qt::GestureType tapType = QGestureRecognizer::registerRecognizer(new VexoTwoFingerTapRecognizer);
-    auto *group = new QGroupBox(QStringLiteral("Two-finger gestures"));
+    auto *group = new QGroupBox(BehaviourPage::tr("Two-finger gestures"));
     auto *layout = new QVBoxLayout(group);
     layout->addWidget(new TouchArea(swipeType, tapType));
     return group;

@@ -2,10 +2,20 @@
 
 #include <VexoCharSelect>
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QWidget>
+
+namespace
+{
+// The context the page's texts are translated in.
+class CharactersPage
+{
+    Q_DECLARE_TR_FUNCTIONS(CharactersPage)
+};
+}
 
 // The full character selector; activating a character (double click, Return) types it into the line edit.
 QWidget *createCharactersPage()
@@ -23,8 +33,8 @@ QWidget *createCharactersPage()
     auto *form = new QFormLayout;
     auto *chosen = new QLineEdit(page);
     chosen->setObjectName(QStringLiteral("chosenCharacters"));
-    chosen->setPlaceholderText(QStringLiteral("Double-click a character to add it here"));
-    form->addRow(QStringLiteral("Chosen:"), chosen);
+    chosen->setPlaceholderText(CharactersPage::tr("Double-click a character to add it here"));
+    form->addRow(CharactersPage::tr("Chosen:"), chosen);
     layout->addLayout(form);
 
     QObject::connect(selector, &VexoCharSelect::codePointSelected, chosen, [chosen](uint codePoint) {

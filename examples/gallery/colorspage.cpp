@@ -5,6 +5,7 @@
 #include <VexoGradientSelector>
 #include <VexoXYSelector>
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,6 +16,11 @@
 
 namespace
 {
+// The context the page's texts are translated in.
+class ColorsPage
+{
+    Q_DECLARE_TR_FUNCTIONS(ColorsPage)
+};
 // The hue (x, 0 to 359) and saturation (y, 0 to 255) plane, painted at the value the value selector
 // beside it sets.
 class HueSaturationSelector : public VexoXYSelector
@@ -25,7 +31,7 @@ public:
     {
         setRange(0, 0, 359, 255);
         setMinimumSize(180, 140);
-        setAccessibleName(QStringLiteral("Hue and saturation"));
+        setAccessibleName(ColorsPage::tr("Hue and saturation"));
     }
 
     void setColorValue(int value)
@@ -138,7 +144,7 @@ private:
             opaque.setAlpha(255);
             m_combo->setColor(opaque);
         }
-        m_report->setText(QStringLiteral("%1, alpha %2").arg(c.name(), QString::number(c.alpha())));
+        m_report->setText(ColorsPage::tr("%1, alpha %2").arg(c.name(), QString::number(c.alpha())));
     }
 
     HueSaturationSelector *const m_plane;
@@ -156,22 +162,22 @@ QWidget *createColorsPage()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
 
-    auto *pickerGroup = new QGroupBox(QStringLiteral("One colour, five ways to pick it (all kept in step)"));
+    auto *pickerGroup = new QGroupBox(ColorsPage::tr("One colour, five ways to pick it (all kept in step)"));
     auto *grid = new QGridLayout(pickerGroup);
     auto *plane = new HueSaturationSelector;
     auto *value = new VexoGradientSelector(Qt::Vertical);
     value->setRange(0, 255);
     value->setText(QStringLiteral("0"), QStringLiteral("255"));
-    value->setAccessibleName(QStringLiteral("Value"));
+    value->setAccessibleName(ColorsPage::tr("Value"));
     value->setMinimumWidth(36);
     auto *alpha = new VexoGradientSelector(Qt::Horizontal);
     alpha->setRange(0, 255);
-    alpha->setAccessibleName(QStringLiteral("Alpha"));
-    grid->addWidget(new QLabel(QStringLiteral("Hue and saturation (XY selector):")), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Value:")), 0, 1);
+    alpha->setAccessibleName(ColorsPage::tr("Alpha"));
+    grid->addWidget(new QLabel(ColorsPage::tr("Hue and saturation (XY selector):")), 0, 0);
+    grid->addWidget(new QLabel(ColorsPage::tr("Value:")), 0, 1);
     grid->addWidget(plane, 1, 0);
     grid->addWidget(value, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Alpha, from clear to opaque (gradient selector over a chessboard):")), 2, 0, 1, 2);
+    grid->addWidget(new QLabel(ColorsPage::tr("Alpha, from clear to opaque (gradient selector over a chessboard):")), 2, 0, 1, 2);
     grid->addWidget(alpha, 3, 0, 1, 2);
     grid->setRowStretch(1, 1);
     grid->setColumnStretch(0, 1);
@@ -183,14 +189,14 @@ QWidget *createColorsPage()
     auto *combo = new VexoColorCombo;
     auto *report = new QLabel;
     report->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    form->addRow(QStringLiteral("Colour button (click, drag, Ctrl+C, Ctrl+V):"), button);
-    form->addRow(QStringLiteral("Colour combo:"), combo);
-    form->addRow(QStringLiteral("Current colour:"), report);
+    form->addRow(ColorsPage::tr("Colour button (click, drag, Ctrl+C, Ctrl+V):"), button);
+    form->addRow(ColorsPage::tr("Colour combo:"), combo);
+    form->addRow(ColorsPage::tr("Current colour:"), report);
     grid->addLayout(form, 4, 0, 1, 2);
     new ColorModel(plane, value, alpha, button, combo, report);
     layout->addWidget(pickerGroup);
 
-    auto *ownGroup = new QGroupBox(QStringLiteral("Colour combo with the application's own colours"));
+    auto *ownGroup = new QGroupBox(ColorsPage::tr("Colour combo with the application's own colours"));
     auto *ownLayout = new QFormLayout(ownGroup);
     ownLayout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     auto *own = new VexoColorCombo;
@@ -199,8 +205,8 @@ QWidget *createColorsPage()
     auto *ownButton = new VexoColorButton(own->color());
     ownButton->setEnabled(false);
     QObject::connect(own, &VexoColorCombo::colorChanged, ownButton, &VexoColorButton::setColor);
-    ownLayout->addRow(QStringLiteral("Traffic colours:"), own);
-    ownLayout->addRow(QStringLiteral("Disabled colour button following it:"), ownButton);
+    ownLayout->addRow(ColorsPage::tr("Traffic colours:"), own);
+    ownLayout->addRow(ColorsPage::tr("Disabled colour button following it:"), ownButton);
     layout->addWidget(ownGroup);
     layout->addStretch();
     return page;

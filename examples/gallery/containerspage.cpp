@@ -30,6 +30,11 @@
 
 namespace
 {
+// The context the page's texts are translated in.
+class ContainersPage
+{
+    Q_DECLARE_TR_FUNCTIONS(ContainersPage)
+};
 // A landscape drawn at run time, so the page needs no image file: sky, sun, hills.
 QPixmap landscape()
 {
@@ -76,18 +81,18 @@ private:
 
 QGroupBox *createColumnResizerGroup(QWidget *page)
 {
-    auto *group = new QGroupBox(QStringLiteral("Column resizer: the labels of both forms line up"));
+    auto *group = new QGroupBox(ContainersPage::tr("Column resizer: the labels of both forms line up"));
     auto *layout = new QHBoxLayout(group);
 
-    auto *personal = new QGroupBox(QStringLiteral("Person"));
+    auto *personal = new QGroupBox(ContainersPage::tr("Person"));
     auto *personalForm = new QFormLayout(personal);
-    personalForm->addRow(QStringLiteral("Name:"), new QLineEdit);
-    personalForm->addRow(QStringLiteral("Age:"), new QSpinBox);
+    personalForm->addRow(ContainersPage::tr("Name:"), new QLineEdit);
+    personalForm->addRow(ContainersPage::tr("Age:"), new QSpinBox);
 
-    auto *address = new QGroupBox(QStringLiteral("Address"));
+    auto *address = new QGroupBox(ContainersPage::tr("Address"));
     auto *addressForm = new QFormLayout(address);
-    addressForm->addRow(QStringLiteral("Street and number:"), new QLineEdit);
-    addressForm->addRow(QStringLiteral("Town:"), new QLineEdit);
+    addressForm->addRow(ContainersPage::tr("Street and number:"), new QLineEdit);
+    addressForm->addRow(ContainersPage::tr("Town:"), new QLineEdit);
 
     layout->addWidget(personal);
     layout->addWidget(address);
@@ -99,12 +104,12 @@ QGroupBox *createColumnResizerGroup(QWidget *page)
 
 QGroupBox *createMultiTabBarGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("Multi tab bars on all four edges (click a tab to check it)"));
+    auto *group = new QGroupBox(ContainersPage::tr("Multi tab bars on all four edges (click a tab to check it)"));
     auto *grid = new QGridLayout(group);
     QStyle *style = QApplication::style();
     const QIcon icons[] = {style->standardIcon(QStyle::SP_DirIcon), style->standardIcon(QStyle::SP_FileIcon),
                            style->standardIcon(QStyle::SP_ComputerIcon)};
-    const QString names[] = {QStringLiteral("Projects"), QStringLiteral("Documents"), QStringLiteral("Terminal")};
+    const QString names[] = {ContainersPage::tr("Projects"), ContainersPage::tr("Documents"), ContainersPage::tr("Terminal")};
     auto makeBar = [&](VexoMultiTabBar::VexoMultiTabBarPosition position, VexoMultiTabBar::VexoMultiTabBarStyle tabStyle) {
         auto *bar = new VexoMultiTabBar(position);
         bar->setStyle(tabStyle);
@@ -117,7 +122,7 @@ QGroupBox *createMultiTabBarGroup()
     };
     grid->addWidget(makeBar(VexoMultiTabBar::Top, VexoMultiTabBar::ZEPH3ICON), 0, 1);
     grid->addWidget(makeBar(VexoMultiTabBar::Left, VexoMultiTabBar::VSNET), 1, 0);
-    auto *centre = new QLabel(QStringLiteral("Top and bottom bars show every label; the side bars only the checked ones."));
+    auto *centre = new QLabel(ContainersPage::tr("Top and bottom bars show every label; the side bars only the checked ones."));
     centre->setWordWrap(true);
     centre->setAlignment(Qt::AlignCenter);
     centre->setMinimumHeight(260);
@@ -130,14 +135,18 @@ QGroupBox *createMultiTabBarGroup()
 
 QGroupBox *createActionSelectorGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("Action selector (double click, Return, or Ctrl with an arrow key)"));
+    auto *group = new QGroupBox(ContainersPage::tr("Action selector (double click, Return, or Ctrl with an arrow key)"));
     auto *layout = new QVBoxLayout(group);
     auto *selector = new VexoActionSelector;
-    for (const char *name : {"Copy", "Cut", "Find", "Paste", "Print", "Redo", "Undo"}) {
-        selector->availableListWidget()->addItem(QString::fromLatin1(name));
+    for (const char *name : {QT_TRANSLATE_NOOP("ContainersPage", "Copy"), QT_TRANSLATE_NOOP("ContainersPage", "Cut"),
+                             QT_TRANSLATE_NOOP("ContainersPage", "Find"), QT_TRANSLATE_NOOP("ContainersPage", "Paste"),
+                             QT_TRANSLATE_NOOP("ContainersPage", "Print"), QT_TRANSLATE_NOOP("ContainersPage", "Redo"),
+                             QT_TRANSLATE_NOOP("ContainersPage", "Undo")}) {
+        selector->availableListWidget()->addItem(ContainersPage::tr(name));
     }
-    for (const char *name : {"New", "Open", "Save"}) {
-        selector->selectedListWidget()->addItem(QString::fromLatin1(name));
+    for (const char *name : {QT_TRANSLATE_NOOP("ContainersPage", "New"), QT_TRANSLATE_NOOP("ContainersPage", "Open"),
+                             QT_TRANSLATE_NOOP("ContainersPage", "Save")}) {
+        selector->selectedListWidget()->addItem(ContainersPage::tr(name));
     }
     selector->availableListWidget()->setSelectionMode(QAbstractItemView::ExtendedSelection);
     selector->setMinimumHeight(180);
@@ -147,7 +156,7 @@ QGroupBox *createActionSelectorGroup()
 
 QGroupBox *createRegionSelectorGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("Pixmap region selector (drag, arrow keys; right click or the menu key to rotate)"));
+    auto *group = new QGroupBox(ContainersPage::tr("Pixmap region selector (drag, arrow keys; right click or the menu key to rotate)"));
     auto *layout = new QVBoxLayout(group);
     auto *selector = new VexoPixmapRegionSelectorWidget;
     selector->setPixmap(landscape());
@@ -156,14 +165,14 @@ QGroupBox *createRegionSelectorGroup()
     auto *report = new QLabel;
     auto showRegion = [selector, report] {
         const QRect r = selector->unzoomedSelectedRegion();
-        report->setText(QStringLiteral("Selected in picture pixels: %1, %2, %3 × %4")
+        report->setText(ContainersPage::tr("Selected in picture pixels: %1, %2, %3 × %4")
                             .arg(r.x())
                             .arg(r.y())
                             .arg(r.width())
                             .arg(r.height()));
     };
     showRegion();
-    auto *update = new QPushButton(QStringLiteral("Read the region"));
+    auto *update = new QPushButton(ContainersPage::tr("Read the region"));
     QObject::connect(update, &QPushButton::clicked, selector, showRegion);
     QObject::connect(selector, &VexoPixmapRegionSelectorWidget::pixmapRotated, selector, showRegion);
     layout->addWidget(selector);
@@ -176,14 +185,14 @@ QGroupBox *createRegionSelectorGroup()
 
 QGroupBox *createSplitterGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("Splitter collapser buttons and a drag decorator"));
+    auto *group = new QGroupBox(ContainersPage::tr("Splitter collapser buttons and a drag decorator"));
     auto *layout = new QVBoxLayout(group);
     auto *splitter = new QSplitter(Qt::Horizontal);
-    auto *left = new QLabel(QStringLiteral("Left pane: drag this text elsewhere"));
+    auto *left = new QLabel(ContainersPage::tr("Left pane: drag this text elsewhere"));
     left->setWordWrap(true);
     new TextDragDecorator(left);
-    auto *middle = new QTextEdit(QStringLiteral("The arrows on the handles collapse and restore the outer panes."));
-    auto *right = new QLabel(QStringLiteral("Right pane"));
+    auto *middle = new QTextEdit(ContainersPage::tr("The arrows on the handles collapse and restore the outer panes."));
+    auto *right = new QLabel(ContainersPage::tr("Right pane"));
     right->setWordWrap(true);
     for (QWidget *pane : {static_cast<QWidget *>(left), static_cast<QWidget *>(middle), static_cast<QWidget *>(right)}) {
         splitter->addWidget(pane);
@@ -198,9 +207,9 @@ QGroupBox *createSplitterGroup()
 
 QGroupBox *createMimeGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("MIME type chooser, image types only"));
+    auto *group = new QGroupBox(ContainersPage::tr("MIME type chooser, image types only"));
     auto *layout = new QVBoxLayout(group);
-    auto *chooser = new VexoMimeTypeChooser(QStringLiteral("Tick the types the viewer opens:"),
+    auto *chooser = new VexoMimeTypeChooser(ContainersPage::tr("Tick the types the viewer opens:"),
                                             {QStringLiteral("image/png"), QStringLiteral("image/jpeg")},
                                             QStringLiteral("image"), {QStringLiteral("image")});
     chooser->setMinimumHeight(260);
@@ -210,7 +219,7 @@ QGroupBox *createMimeGroup()
 
 QGroupBox *createEditListGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("Edit list (Return adds; Up and Down walk the list)"));
+    auto *group = new QGroupBox(ContainersPage::tr("Edit list (Return adds; Up and Down walk the list)"));
     auto *layout = new QVBoxLayout(group);
     auto *list = new VexoEditListWidget;
     list->setItems({QStringLiteral("alice@example.org"), QStringLiteral("bob@example.org")});
@@ -219,9 +228,9 @@ QGroupBox *createEditListGroup()
     layout->addWidget(list);
 
     auto *box = new VexoCollapsibleGroupBox;
-    box->setTitle(QStringLiteral("&More options (collapsible group box)"));
+    box->setTitle(ContainersPage::tr("&More options (collapsible group box)"));
     auto *boxLayout = new QVBoxLayout(box);
-    boxLayout->addWidget(new QLabel(QStringLiteral("Addresses are checked for duplicates as you type.")));
+    boxLayout->addWidget(new QLabel(ContainersPage::tr("Addresses are checked for duplicates as you type.")));
     layout->addWidget(box);
     return group;
 }

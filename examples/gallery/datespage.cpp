@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -21,9 +22,14 @@
 
 namespace
 {
+// The context the page's texts are translated in.
+class DatesPage
+{
+    Q_DECLARE_TR_FUNCTIONS(DatesPage)
+};
 QString shown(const QWidget *widget, const QDate &date)
 {
-    return date.isValid() ? widget->locale().toString(date, QLocale::LongFormat) : QStringLiteral("(no date)");
+    return date.isValid() ? widget->locale().toString(date, QLocale::LongFormat) : DatesPage::tr("(no date)");
 }
 
 // A titled box holding one widget and the lines in which it reports what it emits.
@@ -49,7 +55,7 @@ QGroupBox *dateTableSection()
     table->setMinimumSize(table->sizeHint());
     auto *changed = new QLabel(QStringLiteral("dateChanged: -"));
     auto *clicked = new QLabel(QStringLiteral("tableClicked: -"));
-    auto *context = new QLabel(QStringLiteral("Right-click a day for its context menu."));
+    auto *context = new QLabel(DatesPage::tr("Right-click a day for its context menu."));
     QObject::connect(table, &VexoDateTable::dateChanged, changed, [changed, table](const QDate &date) {
         changed->setText(QStringLiteral("dateChanged: ") + shown(table, date));
     });
@@ -58,11 +64,11 @@ QGroupBox *dateTableSection()
     });
     QObject::connect(table, &VexoDateTable::aboutToShowContextMenu, context,
                      [context, table](QMenu *menu, const QDate &date) {
-                         menu->addAction(QStringLiteral("Mark this day"), context, [context, table, date] {
-                             context->setText(QStringLiteral("Marked: ") + shown(table, date));
+                         menu->addAction(DatesPage::tr("Mark this day"), context, [context, table, date] {
+                             context->setText(DatesPage::tr("Marked: %1").arg(shown(table, date)));
                          });
                      });
-    return section(QStringLiteral("Month table"), table, {changed, clicked, context});
+    return section(DatesPage::tr("Month table"), table, {changed, clicked, context});
 }
 
 QGroupBox *datePickerSection()
@@ -82,12 +88,12 @@ QGroupBox *datePickerSection()
     QObject::connect(picker, &VexoDatePicker::dateEntered, entered, [entered, picker](const QDate &date) {
         entered->setText(QStringLiteral("dateEntered: ") + shown(picker, date));
     });
-    return section(QStringLiteral("Date picker"), picker, {changed, selected, entered});
+    return section(DatesPage::tr("Date picker"), picker, {changed, selected, entered});
 }
 
 QGroupBox *quickMenuSection()
 {
-    auto *button = new QPushButton(QStringLiteral("Choose a date"));
+    auto *button = new QPushButton(DatesPage::tr("Choose a date"));
     auto *menu = new VexoDatePickerPopup(VexoDatePickerPopup::DatePickerEntry | VexoDatePickerPopup::WordEntries
                                              | VexoDatePickerPopup::NoDateEntry,
                                          QDate::currentDate(), button);
@@ -96,18 +102,18 @@ QGroupBox *quickMenuSection()
     QObject::connect(menu, &VexoDatePickerPopup::dateChanged, chosen, [chosen, button](const QDate &date) {
         chosen->setText(QStringLiteral("dateChanged: ") + shown(button, date));
     });
-    return section(QStringLiteral("Quick date menu"), button, {chosen});
+    return section(DatesPage::tr("Quick date menu"), button, {chosen});
 }
 
 QString shown(const QWidget *widget, const QTime &time)
 {
-    return time.isValid() ? widget->locale().toString(time, QLocale::LongFormat) : QStringLiteral("(no time)");
+    return time.isValid() ? widget->locale().toString(time, QLocale::LongFormat) : DatesPage::tr("(no time)");
 }
 
 QString shown(const QWidget *widget, const QDateTime &dateTime)
 {
     return dateTime.isValid() ? widget->locale().toString(dateTime, QLocale::LongFormat)
-                              : QStringLiteral("(no date and time)");
+                              : DatesPage::tr("(no date and time)");
 }
 
 // A label that shows the last value that signal of sender carried, after the signal's name.
@@ -127,29 +133,29 @@ QGroupBox *dateComboSection()
     auto *layout = new QVBoxLayout(content);
     auto *combo = new VexoDateComboBox;
     const QDate today = QDate::currentDate();
-    combo->setDateRange(today.addYears(-1), today.addYears(1), QStringLiteral("Please choose a date after %1."));
+    combo->setDateRange(today.addYears(-1), today.addYears(1), DatesPage::tr("Please choose a date after %1."));
     layout->addWidget(combo);
 
-    auto *warn = new QCheckBox(QStringLiteral("Warn on invalid or out-of-range dates (one year around today)"));
+    auto *warn = new QCheckBox(DatesPage::tr("Warn on invalid or out-of-range dates (one year around today)"));
     QObject::connect(warn, &QCheckBox::toggled, combo, [combo](bool on) {
         combo->setOptions(combo->options().setFlag(VexoDateComboBox::WarnOnInvalid, on));
     });
     layout->addWidget(warn);
-    auto *useMap = new QCheckBox(QStringLiteral("Quick menu from a date map instead of the standard words"));
+    auto *useMap = new QCheckBox(DatesPage::tr("Quick menu from a date map instead of the standard words"));
     QObject::connect(useMap, &QCheckBox::toggled, combo, [combo](bool on) {
         const QDate day = QDate::currentDate();
         QMap<QDate, QString> map;
         if (on) {
-            map.insert(day, QStringLiteral("Today"));
+            map.insert(day, DatesPage::tr("Today"));
             map.insert(day.addDays(1), QStringLiteral("separator"));
-            map.insert(day.addDays(14), QStringLiteral("In two weeks"));
+            map.insert(day.addDays(14), DatesPage::tr("In two weeks"));
             map.insert(QDate(day.year(), 12, 24), QString());
         }
         combo->setDateMap(map);
     });
     layout->addWidget(useMap);
 
-    return section(QStringLiteral("Date combo box"), content,
+    return section(DatesPage::tr("Date combo box"), content,
                    {reportOf(combo, &VexoDateComboBox::dateEntered, QStringLiteral("dateEntered")),
                     reportOf(combo, &VexoDateComboBox::dateChanged, QStringLiteral("dateChanged")),
                     reportOf(combo, &VexoDateComboBox::dateEdited, QStringLiteral("dateEdited"))});
@@ -160,31 +166,31 @@ QGroupBox *timeComboSection()
     auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);
     auto *combo = new VexoTimeComboBox;
-    combo->setTimeRange(QTime(8, 0), QTime(18, 0), QString(), QStringLiteral("We close at %1."));
+    combo->setTimeRange(QTime(8, 0), QTime(18, 0), QString(), DatesPage::tr("We close at %1."));
     combo->setTime(QTime(9, 0));
     layout->addWidget(combo);
 
     auto *interval = new QComboBox;
     for (int minutes : {15, 30, 60, 120}) {
-        interval->addItem(QStringLiteral("Every %1 minutes").arg(minutes), minutes);
+        interval->addItem(DatesPage::tr("Every %1 minutes").arg(minutes), minutes);
     }
     QObject::connect(interval, &QComboBox::currentIndexChanged, combo, [combo, interval](int index) {
         combo->setTimeListInterval(interval->itemData(index).toInt());
     });
     layout->addWidget(interval);
     const std::pair<VexoTimeComboBox::Option, const char *> switches[] = {
-        {VexoTimeComboBox::ForceTime, "Force the times of the list"},
-        {VexoTimeComboBox::WarnOnInvalid, "Warn on times outside 8:00 to 18:00"},
+        {VexoTimeComboBox::ForceTime, QT_TRANSLATE_NOOP("DatesPage", "Force the times of the list")},
+        {VexoTimeComboBox::WarnOnInvalid, QT_TRANSLATE_NOOP("DatesPage", "Warn on times outside 8:00 to 18:00")},
     };
     for (const auto &[option, text] : switches) {
-        auto *check = new QCheckBox(QLatin1String(text));
+        auto *check = new QCheckBox(DatesPage::tr(text));
         QObject::connect(check, &QCheckBox::toggled, combo, [combo, option = option](bool on) {
             combo->setOptions(combo->options().setFlag(option, on));
         });
         layout->addWidget(check);
     }
 
-    return section(QStringLiteral("Time combo box"), content,
+    return section(DatesPage::tr("Time combo box"), content,
                    {reportOf(combo, &VexoTimeComboBox::timeEntered, QStringLiteral("timeEntered")),
                     reportOf(combo, &VexoTimeComboBox::timeChanged, QStringLiteral("timeChanged")),
                     reportOf(combo, &VexoTimeComboBox::timeEdited, QStringLiteral("timeEdited"))});
@@ -201,8 +207,8 @@ QGroupBox *dateTimeEditSection()
     }
     edit->setCalendarLocalesList(calendars);
     const QDateTime now = QDateTime::currentDateTime();
-    edit->setDateTimeRange(now.addDays(-30), now.addDays(30), QStringLiteral("Not before %1."),
-                           QStringLiteral("Not after %1."));
+    edit->setDateTimeRange(now.addDays(-30), now.addDays(30), DatesPage::tr("Not before %1."),
+                           DatesPage::tr("Not after %1."));
     layout->addWidget(edit);
 
     // One switch per option; the calendar and the time-zone choices appear with their Show options.
@@ -231,7 +237,7 @@ QGroupBox *dateTimeEditSection()
     QObject::connect(edit, &VexoDateTimeEdit::calendarEntered, calendar, [calendar](const QLocale &locale) {
         calendar->setText(QStringLiteral("calendarEntered: ") + locale.name());
     });
-    return section(QStringLiteral("Date-time editor"), content,
+    return section(DatesPage::tr("Date-time editor"), content,
                    {reportOf(edit, &VexoDateTimeEdit::dateTimeEntered, QStringLiteral("dateTimeEntered")),
                     reportOf(edit, &VexoDateTimeEdit::dateTimeChanged, QStringLiteral("dateTimeChanged")),
                     reportOf(edit, &VexoDateTimeEdit::dateChanged, QStringLiteral("dateChanged")),
@@ -253,7 +259,7 @@ QWidget *createDatesPage()
         localeBox->addItem(locale.nativeLanguageName() + QStringLiteral(" (") + locale.name() + QLatin1Char(')'), locale);
     }
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Locale:"), localeBox);
+    form->addRow(DatesPage::tr("Locale:"), localeBox);
     layout->addLayout(form);
 
     auto *sections = new QWidget;

@@ -29,6 +29,7 @@ namespace
     QT_TRANSLATE_NOOP("GalleryPages", "Actions"),
     QT_TRANSLATE_NOOP("GalleryPages", "Behaviour"),
     QT_TRANSLATE_NOOP("GalleryPages", "Containers"),
+    QT_TRANSLATE_NOOP("GalleryPages", "Indicators"),
     QT_TRANSLATE_NOOP("GalleryPages", "Accelerators"),
     QT_TRANSLATE_NOOP("GalleryPages", "Fonts"),
 };

@@ -37,6 +37,11 @@
 
 namespace
 {
+// The context the page's texts are translated in.
+class IndicatorsPage
+{
+    Q_DECLARE_TR_FUNCTIONS(IndicatorsPage)
+};
 enum Columns { NameColumn, RatingColumn, UsageColumn };
 
 // Paints ratings and capacity bars into the cells of a table; a click or Plus and Minus edit the
@@ -70,7 +75,7 @@ public:
             m_bar.setPalette(option.palette);
             m_bar.setLayoutDirection(option.direction);
             m_bar.setValue(index.data(Qt::EditRole).toInt());
-            m_bar.setText(QStringLiteral("%1 %").arg(index.data(Qt::EditRole).toInt()));
+            m_bar.setText(IndicatorsPage::tr("%1 %").arg(index.data(Qt::EditRole).toInt()));
             m_bar.drawCapacityBar(painter, cell);
         }
         painter->restore();
@@ -127,7 +132,7 @@ public:
         setMouseTracking(true);
         setMinimumSize(260, 140);
         setFocusPolicy(Qt::StrongFocus);
-        setAccessibleName(QStringLiteral("Ruler canvas: move the mouse or use the arrow keys"));
+        setAccessibleName(IndicatorsPage::tr("Ruler canvas: move the mouse or use the arrow keys"));
     }
 
 protected:
@@ -138,7 +143,7 @@ protected:
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
         painter.setPen(palette().color(QPalette::Text));
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Move the mouse here\n(or focus and use the arrow keys)"));
+        painter.drawText(rect(), Qt::AlignCenter, IndicatorsPage::tr("Move the mouse here\n(or focus and use the arrow keys)"));
         if (hasFocus()) {
             painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
             painter.drawRect(rect().adjusted(1, 1, -1, -1));
@@ -195,7 +200,7 @@ QPixmap spinnerStrip(const QPalette &palette, int side, int frames, bool horizon
 
 QGroupBox *ratingsGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("Star ratings"));
+    auto *group = new QGroupBox(IndicatorsPage::tr("Star ratings"));
     auto *layout = new QGridLayout(group);
     auto *half = new VexoRatingWidget;
     half->setRating(7);
@@ -215,14 +220,14 @@ QGroupBox *ratingsGroup()
     auto *disabled = new VexoRatingWidget;
     disabled->setRating(6);
     disabled->setEnabled(false);
-    layout->addWidget(new QLabel(QStringLiteral("Half steps (click, hover, arrow keys):")), 0, 0);
+    layout->addWidget(new QLabel(IndicatorsPage::tr("Half steps (click, hover, arrow keys):")), 0, 0);
     layout->addWidget(half, 0, 1);
     layout->addWidget(halfValue, 0, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Whole stars, spaced:")), 1, 0);
+    layout->addWidget(new QLabel(IndicatorsPage::tr("Whole stars, spaced:")), 1, 0);
     layout->addWidget(whole, 1, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Filling right to left:")), 2, 0);
+    layout->addWidget(new QLabel(IndicatorsPage::tr("Filling right to left:")), 2, 0);
     layout->addWidget(rtl, 2, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Disabled:")), 3, 0);
+    layout->addWidget(new QLabel(IndicatorsPage::tr("Disabled:")), 3, 0);
     layout->addWidget(disabled, 3, 1);
     layout->setColumnStretch(3, 1);
     return group;
@@ -230,10 +235,10 @@ QGroupBox *ratingsGroup()
 
 QGroupBox *delegateGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("In an item view (click a rating, or Plus and Minus)"));
+    auto *group = new QGroupBox(IndicatorsPage::tr("In an item view (click a rating, or Plus and Minus)"));
     auto *layout = new QVBoxLayout(group);
     auto *model = new QStandardItemModel(0, 3, group);
-    model->setHorizontalHeaderLabels({QStringLiteral("File"), QStringLiteral("Rating"), QStringLiteral("Disk usage")});
+    model->setHorizontalHeaderLabels({IndicatorsPage::tr("File"), IndicatorsPage::tr("Rating"), IndicatorsPage::tr("Disk usage")});
     const QList<std::tuple<QString, int, int>> rows = {
         {QStringLiteral("holiday.jpg"), 8, 12}, {QStringLiteral("report.pdf"), 5, 47},
         {QStringLiteral("song.ogg"), 10, 78}, {QStringLiteral("notes.txt"), 1, 100}};
@@ -260,11 +265,11 @@ QGroupBox *delegateGroup()
 
 QGroupBox *ledGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("LEDs (toggle with the button)"));
+    auto *group = new QGroupBox(IndicatorsPage::tr("LEDs (toggle with the button)"));
     auto *layout = new QGridLayout(group);
     const QList<QPair<QString, VexoLed::Look>> looks = {
-        {QStringLiteral("Flat"), VexoLed::Flat}, {QStringLiteral("Raised"), VexoLed::Raised},
-        {QStringLiteral("Sunken"), VexoLed::Sunken}};
+        {IndicatorsPage::tr("Flat"), VexoLed::Flat}, {IndicatorsPage::tr("Raised"), VexoLed::Raised},
+        {IndicatorsPage::tr("Sunken"), VexoLed::Sunken}};
     const QList<QColor> colors = {QColor(0x2e, 0xcc, 0x40), QColor(0xff, 0x41, 0x36), QColor(0xff, 0xdc, 0x00),
                                   QColor(0x00, 0x74, 0xd9)};
     QList<VexoLed *> leds;
@@ -278,7 +283,7 @@ QGroupBox *ledGroup()
             leds.append(led);
         }
     }
-    auto *toggle = new QPushButton(QStringLiteral("&Toggle all"));
+    auto *toggle = new QPushButton(IndicatorsPage::tr("&Toggle all"));
     QObject::connect(toggle, &QPushButton::clicked, group, [leds] {
         for (VexoLed *led : leds) {
             led->toggle();
@@ -291,34 +296,34 @@ QGroupBox *ledGroup()
 
 QGroupBox *capacityGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("Capacity bars"));
+    auto *group = new QGroupBox(IndicatorsPage::tr("Capacity bars"));
     auto *layout = new QFormLayout(group);
     auto *outline = new VexoCapacityBar(VexoCapacityBar::DrawTextOutline);
     outline->setValue(42);
-    outline->setText(QStringLiteral("42 GiB of 100 GiB used"));
+    outline->setText(IndicatorsPage::tr("42 GiB of 100 GiB used"));
     auto *inlined = new VexoCapacityBar(VexoCapacityBar::DrawTextInline);
     inlined->setValue(67);
-    inlined->setText(QStringLiteral("67 %"));
+    inlined->setText(IndicatorsPage::tr("67 %"));
     auto *blocks = new VexoCapacityBar;
     blocks->setContinuous(false);
     blocks->setValue(55);
-    blocks->setText(QStringLiteral("Blocks, whole ones"));
+    blocks->setText(IndicatorsPage::tr("Blocks, whole ones"));
     blocks->setHorizontalTextAlignment(Qt::AlignLeft);
     auto *cut = new VexoCapacityBar;
     cut->setContinuous(false);
     cut->setFillFullBlocks(false);
     cut->setValue(55);
-    cut->setText(QStringLiteral("Blocks, cut at the value"));
-    layout->addRow(QStringLiteral("Text under the bar:"), outline);
-    layout->addRow(QStringLiteral("Text inside:"), inlined);
-    layout->addRow(QStringLiteral("Blocks:"), blocks);
-    layout->addRow(QStringLiteral("Blocks, cut:"), cut);
+    cut->setText(IndicatorsPage::tr("Blocks, cut at the value"));
+    layout->addRow(IndicatorsPage::tr("Text under the bar:"), outline);
+    layout->addRow(IndicatorsPage::tr("Text inside:"), inlined);
+    layout->addRow(IndicatorsPage::tr("Blocks:"), blocks);
+    layout->addRow(IndicatorsPage::tr("Blocks, cut:"), cut);
     return group;
 }
 
 QGroupBox *rulerGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("Rulers following the mouse"));
+    auto *group = new QGroupBox(IndicatorsPage::tr("Rulers following the mouse"));
     auto *layout = new QGridLayout(group);
     auto *horizontal = new VexoRuler(Qt::Horizontal);
     horizontal->setRange(0, 2000);
@@ -337,17 +342,17 @@ QGroupBox *rulerGroup()
 
 QGroupBox *busyGroup(QWidget *page)
 {
-    auto *group = new QGroupBox(QStringLiteral("Busy indicators"));
+    auto *group = new QGroupBox(IndicatorsPage::tr("Busy indicators"));
     auto *layout = new QHBoxLayout(group);
     auto *busy = new VexoBusyIndicatorWidget;
     busy->setFixedSize(32, 32);
-    layout->addWidget(new QLabel(QStringLiteral("Spinning icon:")));
+    layout->addWidget(new QLabel(IndicatorsPage::tr("Spinning icon:")));
     layout->addWidget(busy);
 
     auto *sequence = new VexoPixmapSequenceWidget;
     sequence->setInterval(100);
     sequence->setSequence(VexoPixmapSequence(spinnerStrip(page->palette(), 32, 8, false)));
-    layout->addWidget(new QLabel(QStringLiteral("Pixmap sequence:")));
+    layout->addWidget(new QLabel(IndicatorsPage::tr("Pixmap sequence:")));
     layout->addWidget(sequence);
 
     // The animated button reads its frames from a file, as an application ships them.
@@ -358,8 +363,8 @@ QGroupBox *busyGroup(QWidget *page)
     button->setAnimationPath(path);
     button->setIconSize(QSize(22, 22));
     button->setCheckable(true);
-    button->setToolTip(QStringLiteral("Start or stop the animation"));
-    button->setAccessibleName(QStringLiteral("Animated button"));
+    button->setToolTip(IndicatorsPage::tr("Start or stop the animation"));
+    button->setAccessibleName(IndicatorsPage::tr("Animated button"));
     QObject::connect(button, &QToolButton::toggled, button, [button](bool on) {
         if (on) {
             button->start();
@@ -368,7 +373,7 @@ QGroupBox *busyGroup(QWidget *page)
         }
     });
     button->setChecked(true);
-    layout->addWidget(new QLabel(QStringLiteral("Animated button (press to stop):")));
+    layout->addWidget(new QLabel(IndicatorsPage::tr("Animated button (press to stop):")));
     layout->addWidget(button);
     layout->addStretch();
     return group;
@@ -376,14 +381,14 @@ QGroupBox *busyGroup(QWidget *page)
 
 QGroupBox *labelsGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("URL labels, separators, help button and tool tips"));
+    auto *group = new QGroupBox(IndicatorsPage::tr("URL labels, separators, help button and tool tips"));
     auto *layout = new QVBoxLayout(group);
 
     auto *links = new QHBoxLayout;
-    auto *report = new QLabel(QStringLiteral("Click a link (or Tab to it and press Return or Menu)."));
-    auto *glow = new VexoUrlLabel(QStringLiteral("https://example.org/glow"), QStringLiteral("Glowing link"));
+    auto *report = new QLabel(IndicatorsPage::tr("Click a link (or Tab to it and press Return or Menu)."));
+    auto *glow = new VexoUrlLabel(QStringLiteral("https://example.org/glow"), IndicatorsPage::tr("Glowing link"));
     glow->setUseTips(true);
-    auto *floating = new VexoUrlLabel(QStringLiteral("https://example.org/float"), QStringLiteral("Floating link"));
+    auto *floating = new VexoUrlLabel(QStringLiteral("https://example.org/float"), IndicatorsPage::tr("Floating link"));
     floating->setUnderline(false);
     floating->setFloatEnabled(true);
     floating->setGlowEnabled(false);
@@ -391,13 +396,13 @@ QGroupBox *labelsGroup()
     bare->setUseTips(true);
     for (VexoUrlLabel *label : {glow, floating, bare}) {
         QObject::connect(label, &VexoUrlLabel::leftClickedUrl, report, [report, label] {
-            report->setText(QStringLiteral("Left click: %1").arg(label->url()));
+            report->setText(IndicatorsPage::tr("Left click: %1").arg(label->url()));
         });
         QObject::connect(label, &VexoUrlLabel::rightClickedUrl, report, [report, label] {
-            report->setText(QStringLiteral("Right click: %1").arg(label->url()));
+            report->setText(IndicatorsPage::tr("Right click: %1").arg(label->url()));
         });
         QObject::connect(label, &VexoUrlLabel::middleClickedUrl, report, [report, label] {
-            report->setText(QStringLiteral("Middle click: %1").arg(label->url()));
+            report->setText(IndicatorsPage::tr("Middle click: %1").arg(label->url()));
         });
     }
     links->addWidget(glow);
@@ -412,17 +417,17 @@ QGroupBox *labelsGroup()
 
     auto *helpRow = new QHBoxLayout;
     auto *edit = new QLineEdit;
-    edit->setPlaceholderText(QStringLiteral("Server address"));
+    edit->setPlaceholderText(IndicatorsPage::tr("Server address"));
     auto *help = new VexoContextualHelpButton(
-        QStringLiteral("<p>The <b>server address</b> is a host name or an IP address.</p>"
+        IndicatorsPage::tr("<p>The <b>server address</b> is a host name or an IP address.</p>"
                        "<p>See <a href=\"https://example.org/help\">the manual</a> for examples.</p>"),
         edit);
-    helpRow->addWidget(new QLabel(QStringLiteral("Contextual help:")));
+    helpRow->addWidget(new QLabel(IndicatorsPage::tr("Contextual help:")));
     helpRow->addWidget(edit, 1);
     helpRow->addWidget(help);
     layout->addLayout(helpRow);
 
-    auto *tipButton = new QPushButton(QStringLiteral("Show a &rich tool tip"));
+    auto *tipButton = new QPushButton(IndicatorsPage::tr("Show a &rich tool tip"));
     auto *tip = new VexoToolTipWidget(tipButton);
     tip->setHideDelay(800);
     auto *content = new QWidget(tipButton);
@@ -431,7 +436,7 @@ QGroupBox *labelsGroup()
     auto *contentLed = new VexoLed(QColor(0x2e, 0xcc, 0x40));
     contentLed->setFixedSize(20, 20);
     contentLayout->addWidget(contentLed);
-    auto *contentText = new QLabel(QStringLiteral("<b>All systems running</b><br>The tool tip holds any widget;"
+    auto *contentText = new QLabel(IndicatorsPage::tr("<b>All systems running</b><br>The tool tip holds any widget;"
                                                   "<br>it hides when the mouse leaves it, or on Escape."));
     contentLayout->addWidget(contentText);
     QObject::connect(tipButton, &QPushButton::clicked, tip, [tip, tipButton, content] {

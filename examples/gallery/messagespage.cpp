@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,19 +27,28 @@
 #include <functional>
 #include <utility>
 
+namespace
+{
+// The context the page's texts are translated in.
+class MessagesPage
+{
+    Q_DECLARE_TR_FUNCTIONS(MessagesPage)
+};
+}
+
 // Message boxes: one button per family, some of them with a remembered answer, and a way back.
 static QWidget *createMessageBoxesSection(QWidget *page)
 {
-    auto *group = new QGroupBox(QStringLiteral("Message boxes"));
+    auto *group = new QGroupBox(MessagesPage::tr("Message boxes"));
     auto *grid = new QGridLayout(group);
-    auto *answer = new QLabel(QStringLiteral("Answer: none yet"), group);
+    auto *answer = new QLabel(MessagesPage::tr("Answer: none yet"), group);
     const auto show = [answer](int code) {
-        static const QHash<int, QString> names{{VexoMessageBox::Ok, QStringLiteral("Ok")},
-                                               {VexoMessageBox::Cancel, QStringLiteral("Cancel")},
-                                               {VexoMessageBox::FirstAction, QStringLiteral("first action")},
-                                               {VexoMessageBox::SecondAction, QStringLiteral("second action")},
-                                               {VexoMessageBox::Continue, QStringLiteral("Continue")}};
-        answer->setText(QStringLiteral("Answer: ") + names.value(code, QString::number(code)));
+        const QHash<int, QString> names{{VexoMessageBox::Ok, MessagesPage::tr("Ok")},
+                                               {VexoMessageBox::Cancel, MessagesPage::tr("Cancel")},
+                                               {VexoMessageBox::FirstAction, MessagesPage::tr("first action")},
+                                               {VexoMessageBox::SecondAction, MessagesPage::tr("second action")},
+                                               {VexoMessageBox::Continue, MessagesPage::tr("Continue")}};
+        answer->setText(MessagesPage::tr("Answer: %1").arg(names.value(code, QString::number(code))));
     };
     const VexoGuiItem save = VexoStandardGuiItem::save();
     const VexoGuiItem discard = VexoStandardGuiItem::discard();
@@ -46,98 +56,98 @@ static QWidget *createMessageBoxesSection(QWidget *page)
     for (int i = 1; i <= 60; ++i) {
         files.append(QStringLiteral("/home/user/Documents/report-%1.odt").arg(i, 2, 10, QLatin1Char('0')));
     }
-    const QString details = QStringLiteral("The server answered:\n\n503 Service Unavailable\n\nTry again later.");
+    const QString details = MessagesPage::tr("The server answered:\n\n503 Service Unavailable\n\nTry again later.");
 
     const QList<std::pair<QString, std::function<void()>>> entries{
-        {QStringLiteral("Question"), [=] {
-             show(VexoMessageBox::questionTwoActions(page, QStringLiteral("Save the changes to \"notes.txt\"?"),
+        {MessagesPage::tr("Question"), [=] {
+             show(VexoMessageBox::questionTwoActions(page, MessagesPage::tr("Save the changes to \"notes.txt\"?"),
                                                      QString(), save, discard));
          }},
-        {QStringLiteral("Question, remembered"), [=] {
-             show(VexoMessageBox::questionTwoActions(page, QStringLiteral("Save the changes to \"notes.txt\"?"),
+        {MessagesPage::tr("Question, remembered"), [=] {
+             show(VexoMessageBox::questionTwoActions(page, MessagesPage::tr("Save the changes to \"notes.txt\"?"),
                                                      QString(), save, discard, QStringLiteral("galleryQuestion")));
          }},
-        {QStringLiteral("Question with Cancel"), [=] {
-             show(VexoMessageBox::questionTwoActionsCancel(page, QStringLiteral("Close the document?"), QString(),
+        {MessagesPage::tr("Question with Cancel"), [=] {
+             show(VexoMessageBox::questionTwoActionsCancel(page, MessagesPage::tr("Close the document?"), QString(),
                                                            save, discard));
          }},
-        {QStringLiteral("Question, long list"), [=] {
-             show(VexoMessageBox::questionTwoActionsList(page, QStringLiteral("Save these documents?"), files,
+        {MessagesPage::tr("Question, long list"), [=] {
+             show(VexoMessageBox::questionTwoActionsList(page, MessagesPage::tr("Save these documents?"), files,
                                                          QString(), save, discard));
          }},
-        {QStringLiteral("Warning"), [=] {
-             show(VexoMessageBox::warningTwoActions(page, QStringLiteral("The file is open elsewhere. Overwrite it?"),
+        {MessagesPage::tr("Warning"), [=] {
+             show(VexoMessageBox::warningTwoActions(page, MessagesPage::tr("The file is open elsewhere. Overwrite it?"),
                                                     QString(), VexoStandardGuiItem::overwrite(),
                                                     VexoStandardGuiItem::cancel()));
          }},
-        {QStringLiteral("Warning, remembered"), [=] {
-             show(VexoMessageBox::warningTwoActions(page, QStringLiteral("The file is open elsewhere. Overwrite it?"),
+        {MessagesPage::tr("Warning, remembered"), [=] {
+             show(VexoMessageBox::warningTwoActions(page, MessagesPage::tr("The file is open elsewhere. Overwrite it?"),
                                                     QString(), VexoStandardGuiItem::overwrite(),
                                                     VexoStandardGuiItem::cancel(), QStringLiteral("galleryWarning"),
                                                     VexoMessageBox::Options(VexoMessageBox::SendNotification
                                                                             | VexoMessageBox::SafeDefaultButton)));
          }},
-        {QStringLiteral("Continue or cancel"), [=] {
-             show(VexoMessageBox::warningContinueCancel(page, QStringLiteral("Deleting cannot be undone.")));
+        {MessagesPage::tr("Continue or cancel"), [=] {
+             show(VexoMessageBox::warningContinueCancel(page, MessagesPage::tr("Deleting cannot be undone.")));
          }},
-        {QStringLiteral("Continue, remembered"), [=] {
-             show(VexoMessageBox::warningContinueCancel(page, QStringLiteral("Deleting cannot be undone."), QString(),
+        {MessagesPage::tr("Continue, remembered"), [=] {
+             show(VexoMessageBox::warningContinueCancel(page, MessagesPage::tr("Deleting cannot be undone."), QString(),
                                                         VexoStandardGuiItem::cont(), VexoStandardGuiItem::cancel(),
                                                         QStringLiteral("galleryContinue")));
          }},
-        {QStringLiteral("Continue, long list"), [=] {
-             show(VexoMessageBox::warningContinueCancelList(page, QStringLiteral("Delete these documents?"), files,
+        {MessagesPage::tr("Continue, long list"), [=] {
+             show(VexoMessageBox::warningContinueCancelList(page, MessagesPage::tr("Delete these documents?"), files,
                                                             QString(), VexoStandardGuiItem::del()));
          }},
-        {QStringLiteral("Continue, with details"), [=] {
+        {MessagesPage::tr("Continue, with details"), [=] {
              show(VexoMessageBox::warningContinueCancelDetailed(
-                 page, QStringLiteral("The upload failed. Keep the local copy?"), QString(),
+                 page, MessagesPage::tr("The upload failed. Keep the local copy?"), QString(),
                  VexoStandardGuiItem::cont(), VexoStandardGuiItem::cancel(), QString(),
                  VexoMessageBox::SendNotification, details));
          }},
-        {QStringLiteral("Warning with Cancel"), [=] {
-             show(VexoMessageBox::warningTwoActionsCancel(page, QStringLiteral("Replace the newer file?"), QString(),
+        {MessagesPage::tr("Warning with Cancel"), [=] {
+             show(VexoMessageBox::warningTwoActionsCancel(page, MessagesPage::tr("Replace the newer file?"), QString(),
                                                           VexoStandardGuiItem::overwrite(),
-                                                          VexoGuiItem(QStringLiteral("&Keep Both"))));
+                                                          VexoGuiItem(MessagesPage::tr("&Keep Both"))));
          }},
-        {QStringLiteral("Information"), [=] {
-             VexoMessageBox::information(page, QStringLiteral("The export has finished."));
+        {MessagesPage::tr("Information"), [=] {
+             VexoMessageBox::information(page, MessagesPage::tr("The export has finished."));
              show(VexoMessageBox::Ok);
          }},
-        {QStringLiteral("Information, remembered"), [=] {
-             VexoMessageBox::information(page, QStringLiteral("Tip: drag a tab out to open a new window."),
+        {MessagesPage::tr("Information, remembered"), [=] {
+             VexoMessageBox::information(page, MessagesPage::tr("Tip: drag a tab out to open a new window."),
                                          QString(), QStringLiteral("galleryInformation"));
              show(VexoMessageBox::Ok);
          }},
-        {QStringLiteral("Error"), [=] {
-             VexoMessageBox::error(page, QStringLiteral("The file could not be read."));
+        {MessagesPage::tr("Error"), [=] {
+             VexoMessageBox::error(page, MessagesPage::tr("The file could not be read."));
              show(VexoMessageBox::Ok);
          }},
-        {QStringLiteral("Error, long list"), [=] {
-             VexoMessageBox::errorList(page, QStringLiteral("These files could not be read:"), files);
+        {MessagesPage::tr("Error, long list"), [=] {
+             VexoMessageBox::errorList(page, MessagesPage::tr("These files could not be read:"), files);
              show(VexoMessageBox::Ok);
          }},
-        {QStringLiteral("Error, with details"), [=] {
-             VexoMessageBox::detailedError(page, QStringLiteral("The upload failed."), details);
+        {MessagesPage::tr("Error, with details"), [=] {
+             VexoMessageBox::detailedError(page, MessagesPage::tr("The upload failed."), details);
              show(VexoMessageBox::Ok);
          }},
-        {QStringLiteral("Message dialog"), [=] {
+        {MessagesPage::tr("Message dialog"), [=] {
              auto *dialog = new VexoMessageDialog(VexoMessageDialog::WarningContinueCancelType,
-                                                  QStringLiteral("Empty the wastebin?"), page);
+                                                  MessagesPage::tr("Empty the wastebin?"), page);
              dialog->setAttribute(Qt::WA_DeleteOnClose);
              dialog->setCaption(QString());
              dialog->setIcon(QIcon());
              // Continue and Cancel come with the type; only the action's own words replace them.
-             dialog->setButtons(VexoGuiItem(QStringLiteral("&Empty Wastebin"), QStringLiteral("trash-empty")));
+             dialog->setButtons(VexoGuiItem(MessagesPage::tr("&Empty Wastebin"), QStringLiteral("trash-empty")));
              dialog->setListWidgetItems(files.mid(0, 5));
              dialog->setDetails(details);
-             dialog->setDontAskAgainText(QStringLiteral("Do not ask again"));
+             dialog->setDontAskAgainText(MessagesPage::tr("Do not ask again"));
              QObject::connect(dialog, &QDialog::finished, answer, show);
              dialog->open();
          }},
-        {QStringLiteral("Re-enable all remembered answers"), [=] {
+        {MessagesPage::tr("Re-enable all remembered answers"), [=] {
              VexoMessageBox::enableAllMessages();
-             answer->setText(QStringLiteral("All remembered answers cleared"));
+             answer->setText(MessagesPage::tr("All remembered answers cleared"));
          }},
     };
     int index = 0;
@@ -154,7 +164,7 @@ static QWidget *createMessageBoxesSection(QWidget *page)
 // One live bar per message type, each with its own actions, and buttons that slide them in and out.
 static QWidget *createMessageBarsSection()
 {
-    auto *section = new QGroupBox(QStringLiteral("Message bars"));
+    auto *section = new QGroupBox(MessagesPage::tr("Message bars"));
     auto *layout = new QVBoxLayout(section);
 
     struct Bar {
@@ -164,16 +174,16 @@ static QWidget *createMessageBarsSection()
         QStyle::StandardPixmap icon;
     };
     const QList<Bar> bars = {
-        {VexoMessageWidget::Positive, QStringLiteral("The document was saved."), {QStringLiteral("Open Folder")},
+        {VexoMessageWidget::Positive, MessagesPage::tr("The document was saved."), {MessagesPage::tr("Open Folder")},
          QStyle::SP_DialogApplyButton},
         {VexoMessageWidget::Information,
-         QStringLiteral("A newer version is available. <a href=\"notes\">Read the release notes</a>."),
-         {QStringLiteral("Update"), QStringLiteral("Later")}, QStyle::SP_MessageBoxInformation},
-        {VexoMessageWidget::Warning, QStringLiteral("The disk is almost full."), {}, QStyle::SP_MessageBoxWarning},
+         MessagesPage::tr("A newer version is available. <a href=\"notes\">Read the release notes</a>."),
+         {MessagesPage::tr("Update"), MessagesPage::tr("Later")}, QStyle::SP_MessageBoxInformation},
+        {VexoMessageWidget::Warning, MessagesPage::tr("The disk is almost full."), {}, QStyle::SP_MessageBoxWarning},
         {VexoMessageWidget::Error,
-         QStringLiteral("The connection to the server was lost while the changes were being sent. Check the "
+         MessagesPage::tr("The connection to the server was lost while the changes were being sent. Check the "
                         "network and try again; nothing has been lost, the changes are kept until then."),
-         {QStringLiteral("Retry")}, QStyle::SP_MessageBoxCritical},
+         {MessagesPage::tr("Retry")}, QStyle::SP_MessageBoxCritical},
     };
 
     QList<VexoMessageWidget *> messages;
@@ -189,15 +199,15 @@ static QWidget *createMessageBarsSection()
         messages.append(message);
     }
 
-    auto *positions = new VexoMessageWidget(QStringLiteral("A header bar spans the width and draws one line."));
+    auto *positions = new VexoMessageWidget(MessagesPage::tr("A header bar spans the width and draws one line."));
     positions->setPosition(VexoMessageWidget::Header);
     positions->setCloseButtonVisible(false);
     layout->addWidget(positions);
     messages.append(positions);
 
     auto *buttons = new QHBoxLayout;
-    auto *showButton = new QPushButton(QStringLiteral("Show animated"));
-    auto *hideButton = new QPushButton(QStringLiteral("Hide animated"));
+    auto *showButton = new QPushButton(MessagesPage::tr("Show animated"));
+    auto *hideButton = new QPushButton(MessagesPage::tr("Hide animated"));
     buttons->addWidget(showButton);
     buttons->addWidget(hideButton);
     buttons->addStretch();
@@ -218,7 +228,7 @@ static QWidget *createMessageBarsSection()
 // A title of each type, with a comment line, and one that hides itself again.
 static QWidget *createTitlesSection()
 {
-    auto *section = new QGroupBox(QStringLiteral("Title widgets"));
+    auto *section = new QGroupBox(MessagesPage::tr("Title widgets"));
     auto *layout = new QVBoxLayout(section);
 
     struct Title {
@@ -227,10 +237,10 @@ static QWidget *createTitlesSection()
         QString comment;
     };
     const QList<Title> titles = {
-        {VexoTitleWidget::TitlePlain, QStringLiteral("Appearance"), QString()},
-        {VexoTitleWidget::TitleInfo, QStringLiteral("Accounts"), QStringLiteral("Two accounts are set up.")},
-        {VexoTitleWidget::TitleWarning, QStringLiteral("Backup"), QStringLiteral("The last backup is a week old.")},
-        {VexoTitleWidget::TitleError, QStringLiteral("Password"), QStringLiteral("The password is wrong.")},
+        {VexoTitleWidget::TitlePlain, MessagesPage::tr("Appearance"), QString()},
+        {VexoTitleWidget::TitleInfo, MessagesPage::tr("Accounts"), MessagesPage::tr("Two accounts are set up.")},
+        {VexoTitleWidget::TitleWarning, MessagesPage::tr("Backup"), MessagesPage::tr("The last backup is a week old.")},
+        {VexoTitleWidget::TitleError, MessagesPage::tr("Password"), MessagesPage::tr("The password is wrong.")},
     };
     int level = 1;
     for (const Title &title : titles) {
@@ -245,10 +255,10 @@ static QWidget *createTitlesSection()
 
     auto *autoHide = new VexoTitleWidget;
     autoHide->setAutoHideTimeout(3000);
-    autoHide->setText(QStringLiteral("Saved"), VexoTitleWidget::TitleInfo);
-    autoHide->setComment(QStringLiteral("This title hides after three seconds or when clicked."));
+    autoHide->setText(MessagesPage::tr("Saved"), VexoTitleWidget::TitleInfo);
+    autoHide->setComment(MessagesPage::tr("This title hides after three seconds or when clicked."));
     autoHide->hide();
-    auto *showButton = new QPushButton(QStringLiteral("Show a title that hides itself"));
+    auto *showButton = new QPushButton(MessagesPage::tr("Show a title that hides itself"));
     QObject::connect(showButton, &QPushButton::clicked, autoHide, &QWidget::show);
     layout->addWidget(autoHide);
     layout->addWidget(showButton, 0, Qt::AlignLeft);
@@ -258,15 +268,15 @@ static QWidget *createTitlesSection()
 // Drag the splitter handle to see the lines elide and come back.
 static QWidget *createSqueezedLabelSection()
 {
-    auto *section = new QGroupBox(QStringLiteral("Squeezed label"));
+    auto *section = new QGroupBox(MessagesPage::tr("Squeezed label"));
     auto *layout = new QVBoxLayout(section);
     auto *splitter = new QSplitter;
     auto *label = new VexoSqueezedTextLabel(
-        QStringLiteral("/home/user/Documents/Projects/2026/Quarterly reports/Final/summary-with-all-figures.odt\n"
-                       "A second line that is long enough to be elided in the middle when the pane is narrow"));
+        QStringLiteral("/home/user/Documents/Projects/2026/Quarterly reports/Final/summary-with-all-figures.odt\n")
+        + MessagesPage::tr("A second line that is long enough to be elided in the middle when the pane is narrow"));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setFrameShape(QFrame::StyledPanel);
-    auto *other = new QLabel(QStringLiteral("Other pane"));
+    auto *other = new QLabel(MessagesPage::tr("Other pane"));
     other->setAlignment(Qt::AlignCenter);
     splitter->addWidget(label);
     splitter->addWidget(other);
@@ -275,9 +285,9 @@ static QWidget *createSqueezedLabelSection()
 
     auto *modes = new QHBoxLayout;
     const QList<QPair<QString, Qt::TextElideMode>> elideModes = {
-        {QStringLiteral("Elide left"), Qt::ElideLeft},
-        {QStringLiteral("Elide middle"), Qt::ElideMiddle},
-        {QStringLiteral("Elide right"), Qt::ElideRight},
+        {MessagesPage::tr("Elide left"), Qt::ElideLeft},
+        {MessagesPage::tr("Elide middle"), Qt::ElideMiddle},
+        {MessagesPage::tr("Elide right"), Qt::ElideRight},
     };
     for (const auto &mode : elideModes) {
         auto *button = new QPushButton(mode.first);
@@ -294,23 +304,23 @@ static QWidget *createSqueezedLabelSection()
 // A collapsed box of settings; its fields leave the tab chain while it is closed.
 static QWidget *createCollapsibleSection()
 {
-    auto *section = new QGroupBox(QStringLiteral("Collapsible group box"));
+    auto *section = new QGroupBox(MessagesPage::tr("Collapsible group box"));
     auto *layout = new QVBoxLayout(section);
     auto *box = new VexoCollapsibleGroupBox;
-    box->setTitle(QStringLiteral("&Advanced options"));
+    box->setTitle(MessagesPage::tr("&Advanced options"));
     auto *form = new QFormLayout(box);
-    form->addRow(QStringLiteral("Proxy:"), new QLineEdit(QStringLiteral("proxy.example.org")));
-    form->addRow(QStringLiteral("Port:"), new QSpinBox);
-    form->addRow(new QCheckBox(QStringLiteral("Use for all protocols")));
-    layout->addWidget(new QLineEdit(QStringLiteral("Tab past the box while it is collapsed")));
+    form->addRow(MessagesPage::tr("Proxy:"), new QLineEdit(QStringLiteral("proxy.example.org")));
+    form->addRow(MessagesPage::tr("Port:"), new QSpinBox);
+    form->addRow(new QCheckBox(MessagesPage::tr("Use for all protocols")));
+    layout->addWidget(new QLineEdit(MessagesPage::tr("Tab past the box while it is collapsed")));
     layout->addWidget(box);
-    layout->addWidget(new QLineEdit(QStringLiteral("and into it once it is expanded")));
+    layout->addWidget(new QLineEdit(MessagesPage::tr("and into it once it is expanded")));
 
     auto *details = new VexoCollapsibleGroupBox;
-    details->setTitle(QStringLiteral("&Details"));
+    details->setTitle(MessagesPage::tr("&Details"));
     auto *detailsLayout = new QVBoxLayout(details);
     auto *browser = new QTextBrowser;
-    browser->setPlainText(QStringLiteral("Details open with the box, as a message box shows them."));
+    browser->setPlainText(MessagesPage::tr("Details open with the box, as a message box shows them."));
     browser->setFixedHeight(60);
     detailsLayout->addWidget(browser);
     details->setExpanded(true);

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +21,11 @@
 
 namespace
 {
+// The context the page's texts are translated in.
+class PagesPage
+{
+    Q_DECLARE_TR_FUNCTIONS(PagesPage)
+};
 QWidget *formPage(const QList<QPair<QString, QWidget *>> &rows)
 {
     auto *page = new QWidget;
@@ -44,10 +50,10 @@ QComboBox *choices(const QStringList &items)
 QWidget *proxyPage()
 {
     auto *tabs = new QTabWidget;
-    tabs->addTab(formPage({{QStringLiteral("HTTP proxy:"), new QLineEdit(QStringLiteral("proxy.example.org"))},
-                           {QStringLiteral("Port:"), new QSpinBox}}),
+    tabs->addTab(formPage({{PagesPage::tr("HTTP proxy:"), new QLineEdit(QStringLiteral("proxy.example.org"))},
+                           {PagesPage::tr("Port:"), new QSpinBox}}),
                  QStringLiteral("HTTP"));
-    tabs->addTab(formPage({{QStringLiteral("SOCKS server:"), new QLineEdit}, {QString(), new QCheckBox(QStringLiteral("Resolve names remotely"))}}),
+    tabs->addTab(formPage({{PagesPage::tr("SOCKS server:"), new QLineEdit}, {QString(), new QCheckBox(PagesPage::tr("Resolve names remotely"))}}),
                  QStringLiteral("SOCKS"));
     auto *page = new QWidget;
     (new QVBoxLayout(page))->addWidget(tabs);
@@ -58,32 +64,32 @@ QWidget *proxyPage()
 VexoPageDialog *settingsDialog(QWidget *parent)
 {
     auto *dialog = new VexoPageDialog(parent);
-    dialog->setWindowTitle(QStringLiteral("Settings"));
+    dialog->setWindowTitle(PagesPage::tr("Settings"));
 
-    VexoPageWidgetItem *general = dialog->addPage(formPage({{QStringLiteral("Language:"), choices({QStringLiteral("English"), QStringLiteral("Deutsch")})},
-                                                            {QString(), new QCheckBox(QStringLiteral("Show tips at start-up"))}}),
-                                                  QStringLiteral("General"));
-    general->setHeader(QStringLiteral("General settings"));
+    VexoPageWidgetItem *general = dialog->addPage(formPage({{PagesPage::tr("Language:"), choices({QStringLiteral("English"), QStringLiteral("Deutsch")})},
+                                                            {QString(), new QCheckBox(PagesPage::tr("Show tips at start-up"))}}),
+                                                  PagesPage::tr("General"));
+    general->setHeader(PagesPage::tr("General settings"));
     general->setIcon(QIcon::fromTheme(QStringLiteral("preferences-system")));
 
     VexoPageWidgetItem *appearance =
-        dialog->addPage(formPage({{QStringLiteral("Widget style:"), choices({QStringLiteral("Fusion"), QStringLiteral("Windows")})}}), QStringLiteral("Appearance"));
+        dialog->addPage(formPage({{PagesPage::tr("Widget style:"), choices({QStringLiteral("Fusion"), QStringLiteral("Windows")})}}), PagesPage::tr("Appearance"));
     appearance->setIcon(QIcon::fromTheme(QStringLiteral("preferences-desktop-theme")));
     dialog->addSubPage(appearance,
-                       formPage({{QStringLiteral("Fixed font:"), choices({QStringLiteral("Monospace 10"), QStringLiteral("Monospace 12")})},
-                                 {QString(), new QCheckBox(QStringLiteral("Smooth fonts"))}}),
-                       QStringLiteral("Fonts"));
-    dialog->addSubPage(appearance, formPage({{QStringLiteral("Colour scheme:"), choices({QStringLiteral("Light"), QStringLiteral("Dark"), QStringLiteral("High contrast")})}}),
-                       QStringLiteral("Colours"));
+                       formPage({{PagesPage::tr("Fixed font:"), choices({QStringLiteral("Monospace 10"), QStringLiteral("Monospace 12")})},
+                                 {QString(), new QCheckBox(PagesPage::tr("Smooth fonts"))}}),
+                       PagesPage::tr("Fonts"));
+    dialog->addSubPage(appearance, formPage({{PagesPage::tr("Colour scheme:"), choices({PagesPage::tr("Light"), PagesPage::tr("Dark"), PagesPage::tr("High contrast")})}}),
+                       PagesPage::tr("Colours"));
 
-    VexoPageWidgetItem *network = dialog->addPage(formPage({{QStringLiteral("Time-out (s):"), new QSpinBox}}), QStringLiteral("Network"));
-    network->setHeader(QStringLiteral("Network access"));
+    VexoPageWidgetItem *network = dialog->addPage(formPage({{PagesPage::tr("Time-out (s):"), new QSpinBox}}), PagesPage::tr("Network"));
+    network->setHeader(PagesPage::tr("Network access"));
     network->setIcon(QIcon::fromTheme(QStringLiteral("network-wired")));
     network->setCheckable(true);
     network->setChecked(true);
-    dialog->addSubPage(network, proxyPage(), QStringLiteral("Proxy"));
+    dialog->addSubPage(network, proxyPage(), PagesPage::tr("Proxy"));
 
-    VexoPageWidgetItem *privacy = dialog->addPage(formPage({{QString(), new QCheckBox(QStringLiteral("Remember recent files"))}}), QStringLiteral("Privacy"));
+    VexoPageWidgetItem *privacy = dialog->addPage(formPage({{QString(), new QCheckBox(PagesPage::tr("Remember recent files"))}}), PagesPage::tr("Privacy"));
     privacy->setCheckable(true);
     privacy->setHeaderVisible(false);
     privacy->setIcon(QIcon::fromTheme(QStringLiteral("security-high")));
@@ -94,29 +100,29 @@ VexoPageDialog *settingsDialog(QWidget *parent)
 VexoAssistantDialog *assistant(QWidget *parent)
 {
     auto *dialog = new VexoAssistantDialog(parent);
-    dialog->setWindowTitle(QStringLiteral("New account"));
+    dialog->setWindowTitle(PagesPage::tr("New account"));
 
     auto *nameEdit = new QLineEdit;
-    VexoPageWidgetItem *account = dialog->addPage(formPage({{QStringLiteral("Your name:"), nameEdit}}), QStringLiteral("Account"));
-    account->setHeader(QStringLiteral("Step 1: who are you?"));
+    VexoPageWidgetItem *account = dialog->addPage(formPage({{PagesPage::tr("Your name:"), nameEdit}}), PagesPage::tr("Account"));
+    account->setHeader(PagesPage::tr("Step 1: who are you?"));
     dialog->setValid(account, false);
     QObject::connect(nameEdit, &QLineEdit::textChanged, dialog, [dialog, account](const QString &text) {
         dialog->setValid(account, !text.trimmed().isEmpty());
     });
 
-    auto *wantsMail = new QCheckBox(QStringLiteral("Set up a mail server as well"));
-    VexoPageWidgetItem *options = dialog->addPage(formPage({{QString(), wantsMail}}), QStringLiteral("Options"));
-    options->setHeader(QStringLiteral("Step 2: options"));
+    auto *wantsMail = new QCheckBox(PagesPage::tr("Set up a mail server as well"));
+    VexoPageWidgetItem *options = dialog->addPage(formPage({{QString(), wantsMail}}), PagesPage::tr("Options"));
+    options->setHeader(PagesPage::tr("Step 2: options"));
 
-    VexoPageWidgetItem *mail = dialog->addPage(formPage({{QStringLiteral("Server:"), new QLineEdit(QStringLiteral("mail.example.org"))}}), QStringLiteral("Mail server"));
-    mail->setHeader(QStringLiteral("Step 3: mail server"));
+    VexoPageWidgetItem *mail = dialog->addPage(formPage({{PagesPage::tr("Server:"), new QLineEdit(QStringLiteral("mail.example.org"))}}), PagesPage::tr("Mail server"));
+    mail->setHeader(PagesPage::tr("Step 3: mail server"));
     dialog->setAppropriate(mail, false);
     QObject::connect(wantsMail, &QCheckBox::toggled, dialog, [dialog, mail](bool checked) {
         dialog->setAppropriate(mail, checked);
     });
 
-    VexoPageWidgetItem *summary = dialog->addPage(formPage({{QString(), new QLabel(QStringLiteral("Press Finish to create the account."))}}), QStringLiteral("Summary"));
-    summary->setHeader(QStringLiteral("Step 4: done"));
+    VexoPageWidgetItem *summary = dialog->addPage(formPage({{QString(), new QLabel(PagesPage::tr("Press Finish to create the account."))}}), PagesPage::tr("Summary"));
+    summary->setHeader(PagesPage::tr("Step 4: done"));
     return dialog;
 }
 
@@ -125,7 +131,7 @@ void embed(QDialog *dialog, QLabel *status, const QString &what)
 {
     dialog->setWindowFlags(Qt::Widget);
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog, status, what](int result) {
-        status->setText(QStringLiteral("%1: %2").arg(what, result == QDialog::Accepted ? QStringLiteral("accepted") : QStringLiteral("rejected")));
+        status->setText(PagesPage::tr("%1: %2").arg(what, result == QDialog::Accepted ? PagesPage::tr("accepted") : PagesPage::tr("rejected")));
         dialog->show();
     });
 }
@@ -136,7 +142,7 @@ QWidget *createPagesPage()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
 
-    auto *settingsBox = new QGroupBox(QStringLiteral("Page dialog"));
+    auto *settingsBox = new QGroupBox(PagesPage::tr("Page dialog"));
     auto *settingsLayout = new QVBoxLayout(settingsBox);
     auto *controls = new QHBoxLayout;
     auto *faces = new QComboBox;
@@ -144,14 +150,14 @@ QWidget *createPagesPage()
     for (int i = 0; i < faceEnum.keyCount(); ++i) {
         faces->addItem(QString::fromLatin1(faceEnum.key(i)), faceEnum.value(i));
     }
-    controls->addWidget(new QLabel(QStringLiteral("Face:")));
+    controls->addWidget(new QLabel(PagesPage::tr("Face:")));
     controls->addWidget(faces);
     auto *settingsStatus = new QLabel;
     controls->addWidget(settingsStatus, 1);
     settingsLayout->addLayout(controls);
 
     VexoPageDialog *settings = settingsDialog(settingsBox);
-    embed(settings, settingsStatus, QStringLiteral("Settings"));
+    embed(settings, settingsStatus, PagesPage::tr("Settings"));
     settings->setMinimumHeight(330);
     settingsLayout->addWidget(settings);
     QObject::connect(faces, &QComboBox::currentIndexChanged, settings, [settings, faces] {
@@ -159,20 +165,20 @@ QWidget *createPagesPage()
     });
     QObject::connect(settings->pageWidget(), &VexoPageWidget::pageToggled, settingsStatus,
                      [settingsStatus](VexoPageWidgetItem *item, bool checked) {
-                         settingsStatus->setText(QStringLiteral("%1 %2").arg(item->name(), checked ? QStringLiteral("switched on") : QStringLiteral("switched off")));
+                         settingsStatus->setText(PagesPage::tr("%1 %2").arg(item->name(), checked ? PagesPage::tr("switched on") : PagesPage::tr("switched off")));
                      });
     faces->setCurrentIndex(faces->findData(int(VexoPageDialog::Tree)));
     layout->addWidget(settingsBox);
 
-    auto *assistantBox = new QGroupBox(QStringLiteral("Assistant dialog"));
+    auto *assistantBox = new QGroupBox(PagesPage::tr("Assistant dialog"));
     auto *assistantLayout = new QVBoxLayout(assistantBox);
-    auto *assistantStatus = new QLabel(QStringLiteral("Type a name to go on; tick the box on step 2 to get step 3."));
+    auto *assistantStatus = new QLabel(PagesPage::tr("Type a name to go on; tick the box on step 2 to get step 3."));
     assistantLayout->addWidget(assistantStatus);
     VexoAssistantDialog *steps = assistant(assistantBox);
-    embed(steps, assistantStatus, QStringLiteral("Assistant"));
+    embed(steps, assistantStatus, PagesPage::tr("Assistant"));
     steps->setMinimumHeight(200);
     assistantLayout->addWidget(steps);
-    auto *runButton = new QPushButton(QStringLiteral("Run the assistant in its own window…"));
+    auto *runButton = new QPushButton(PagesPage::tr("Run the assistant in its own window…"));
     QObject::connect(runButton, &QPushButton::clicked, page, [page] {
         VexoAssistantDialog *window = assistant(page);
         window->setAttribute(Qt::WA_DeleteOnClose);

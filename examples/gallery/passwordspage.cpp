@@ -5,6 +5,7 @@
 #include <VexoPasswordDialog>
 #include <VexoPasswordLineEdit>
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +19,11 @@
 
 namespace
 {
+// The context the page's texts are translated in.
+class PasswordsPage
+{
+    Q_DECLARE_TR_FUNCTIONS(PasswordsPage)
+};
 // The login of the demonstration: only this user and password get through, anything else shows the
 // dialog's error line. A real application asks its server instead.
 const QString demoUser = QStringLiteral("alice");
@@ -37,20 +43,20 @@ protected:
         if (username() == demoUser && password() == demoPassword) {
             return true;
         }
-        showErrorMessage(QStringLiteral("Wrong user name or password."), PasswordError);
+        showErrorMessage(PasswordsPage::tr("Wrong user name or password."), PasswordError);
         return false;
     }
 };
 
 QGroupBox *createLineEditGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("Password line edit, one per reveal mode"));
+    auto *group = new QGroupBox(PasswordsPage::tr("Password line edit, one per reveal mode"));
     auto *form = new QFormLayout(group);
-    form->addRow(new QLabel(QStringLiteral("Type, then click the eye or press Ctrl+Shift+H to show or hide the password.")));
+    form->addRow(new QLabel(PasswordsPage::tr("Type, then click the eye or press Ctrl+Shift+H to show or hide the password.")));
 
     auto *onlyNew = new VexoPasswordLineEdit;
-    auto *fill = new QPushButton(QStringLiteral("Fill in by the program"));
-    auto *clear = new QPushButton(QStringLiteral("Clear by the program"));
+    auto *fill = new QPushButton(PasswordsPage::tr("Fill in by the program"));
+    auto *clear = new QPushButton(PasswordsPage::tr("Clear by the program"));
     QObject::connect(fill, &QPushButton::clicked, onlyNew, [onlyNew] {
         onlyNew->setPassword(QStringLiteral("stored password"));
     });
@@ -61,23 +67,23 @@ QGroupBox *createLineEditGroup()
     onlyNewRow->addWidget(onlyNew, 1);
     onlyNewRow->addWidget(fill);
     onlyNewRow->addWidget(clear);
-    form->addRow(QStringLiteral("Only new (type to reveal):"), onlyNewRow);
+    form->addRow(PasswordsPage::tr("Only new (type to reveal):"), onlyNewRow);
 
     auto *never = new VexoPasswordLineEdit;
     never->setRevealPasswordMode(VexoPassword::RevealMode::Never);
-    form->addRow(QStringLiteral("Never:"), never);
+    form->addRow(PasswordsPage::tr("Never:"), never);
 
     auto *always = new VexoPasswordLineEdit;
     always->setRevealPasswordMode(VexoPassword::RevealMode::Always);
     always->setPassword(QStringLiteral("filled in, yet revealable"));
     always->setClearButtonEnabled(true);
-    form->addRow(QStringLiteral("Always:"), always);
+    form->addRow(PasswordsPage::tr("Always:"), always);
     return group;
 }
 
 QGroupBox *createNewPasswordGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("New-password widget (at least 4 characters)"));
+    auto *group = new QGroupBox(PasswordsPage::tr("New-password widget (at least 4 characters)"));
     auto *layout = new QVBoxLayout(group);
     auto *widget = new VexoNewPasswordWidget;
     widget->setMinimumPasswordLength(4);
@@ -86,7 +92,7 @@ QGroupBox *createNewPasswordGroup()
     auto *bar = widget->findChild<QProgressBar *>(QStringLiteral("strengthBar"));
     auto showStatus = [widget, status, bar] {
         const QMetaEnum statuses = QMetaEnum::fromType<VexoNewPasswordWidget::PasswordStatus>();
-        status->setText(QStringLiteral("Status: %1, strength %2 of 100")
+        status->setText(PasswordsPage::tr("Status: %1, strength %2 of 100")
                             .arg(QLatin1String(statuses.valueToKey(widget->passwordStatus())))
                             .arg(bar->value()));
     };
@@ -100,44 +106,44 @@ QGroupBox *createNewPasswordGroup()
 
 QGroupBox *createDialogGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("Dialogs"));
+    auto *group = new QGroupBox(PasswordsPage::tr("Dialogs"));
     auto *layout = new QVBoxLayout(group);
 
     auto *loginRow = new QHBoxLayout;
-    auto *login = new QPushButton(QStringLiteral("Log in…"));
-    auto *loginResult = new QLabel(QStringLiteral("Known logins: alice (right password) and bob (wrong one)."));
+    auto *login = new QPushButton(PasswordsPage::tr("Log in…"));
+    auto *loginResult = new QLabel(PasswordsPage::tr("Known logins: alice (right password) and bob (wrong one)."));
     loginRow->addWidget(login);
     loginRow->addWidget(loginResult, 1);
     layout->addLayout(loginRow);
     QObject::connect(login, &QPushButton::clicked, group, [group, loginResult] {
         auto *dialog = new DemoLoginDialog(group);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setPrompt(QStringLiteral("Log in to <b>the gallery</b>. Choose a known login or type one."));
-        dialog->addCommentLine(QStringLiteral("Server:"), QStringLiteral("gallery.example"));
+        dialog->setPrompt(PasswordsPage::tr("Log in to <b>the gallery</b>. Choose a known login or type one."));
+        dialog->addCommentLine(PasswordsPage::tr("Server:"), QStringLiteral("gallery.example"));
         dialog->setKnownLogins({{demoUser, demoPassword}, {QStringLiteral("bob"), QStringLiteral("not the password")}});
         QObject::connect(dialog, &VexoPasswordDialog::gotUsernameAndPassword, loginResult,
                          [loginResult](const QString &user, const QString &, bool keep) {
-                             loginResult->setText(QStringLiteral("Logged in as %1; remember password: %2")
-                                                      .arg(user, keep ? QStringLiteral("yes") : QStringLiteral("no")));
+                             loginResult->setText(PasswordsPage::tr("Logged in as %1; remember password: %2")
+                                                      .arg(user, keep ? PasswordsPage::tr("yes") : PasswordsPage::tr("no")));
                          });
         dialog->open();
     });
 
     auto *newRow = new QHBoxLayout;
-    auto *choose = new QPushButton(QStringLiteral("Choose a new password…"));
-    auto *newResult = new QLabel(QStringLiteral("At least 6 characters; weak ones ask first."));
+    auto *choose = new QPushButton(PasswordsPage::tr("Choose a new password…"));
+    auto *newResult = new QLabel(PasswordsPage::tr("At least 6 characters; weak ones ask first."));
     newRow->addWidget(choose);
     newRow->addWidget(newResult, 1);
     layout->addLayout(newRow);
     QObject::connect(choose, &QPushButton::clicked, group, [group, newResult] {
         auto *dialog = new VexoNewPasswordDialog(group);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setWindowTitle(QStringLiteral("New Password"));
-        dialog->setPrompt(QStringLiteral("Choose a password for the gallery account."));
+        dialog->setWindowTitle(PasswordsPage::tr("New Password"));
+        dialog->setPrompt(PasswordsPage::tr("Choose a password for the gallery account."));
         dialog->setMinimumPasswordLength(6);
         dialog->setPasswordStrengthWarningLevel(50);
         QObject::connect(dialog, &VexoNewPasswordDialog::newPassword, newResult, [newResult](const QString &password) {
-            newResult->setText(QStringLiteral("A new password of %1 characters was chosen.").arg(password.size()));
+            newResult->setText(PasswordsPage::tr("A new password of %1 characters was chosen.").arg(password.size()));
         });
         dialog->open();
     });
