@@ -7,6 +7,7 @@
 #include <VexoFontSizeAction>
 #include <VexoSelectAction>
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,16 +21,22 @@
 
 namespace
 {
+// The context the page's texts are translated in.
+class FontsPage
+{
+    Q_DECLARE_TR_FUNCTIONS(FontsPage)
+};
+
 QWidget *chooserGroup(QWidget *page)
 {
-    auto *group = new QGroupBox(QStringLiteral("Font chooser"), page);
+    auto *group = new QGroupBox(FontsPage::tr("Font chooser"), page);
     auto *layout = new QVBoxLayout(group);
     auto *chooser = new VexoFontChooser(VexoFontChooser::NoDisplayFlags, group);
-    chooser->setSampleText(QStringLiteral("Sphinx of black quartz, judge my vow"));
+    chooser->setSampleText(FontsPage::tr("Sphinx of black quartz, judge my vow"));
     layout->addWidget(chooser);
     auto *chosen = new QLabel(group);
     const auto describe = [chosen](const QFont &font) {
-        chosen->setText(QStringLiteral("Chosen: %1, %2, %3 pt").arg(font.family(), QFontInfo(font).styleName()).arg(font.pointSizeF()));
+        chosen->setText(FontsPage::tr("Chosen: %1, %2, %3 pt").arg(font.family(), QFontInfo(font).styleName()).arg(font.pointSizeF()));
     };
     describe(chooser->font());
     QObject::connect(chooser, &VexoFontChooser::fontSelected, chosen, describe);
@@ -39,26 +46,26 @@ QWidget *chooserGroup(QWidget *page)
 
 QWidget *requesterGroup(QWidget *page)
 {
-    auto *group = new QGroupBox(QStringLiteral("Font requester and dialog"), page);
+    auto *group = new QGroupBox(FontsPage::tr("Font requester and dialog"), page);
     auto *layout = new QVBoxLayout(group);
 
     auto *requesterRow = new QHBoxLayout;
-    auto *requesterLabel = new QLabel(QStringLiteral("&Heading font:"), group);
+    auto *requesterLabel = new QLabel(FontsPage::tr("&Heading font:"), group);
     auto *requester = new VexoFontRequester(group);
-    requester->setTitle(QStringLiteral("Heading"));
+    requester->setTitle(FontsPage::tr("Heading"));
     requesterLabel->setBuddy(requester);
     requesterRow->addWidget(requesterLabel);
     requesterRow->addWidget(requester, 1);
     layout->addLayout(requesterRow);
 
     auto *dialogRow = new QHBoxLayout;
-    auto *dialogButton = new QPushButton(QStringLiteral("Choose a font in the &dialog…"), group);
-    auto *dialogResult = new QLabel(QStringLiteral("No font chosen yet"), group);
+    auto *dialogButton = new QPushButton(FontsPage::tr("Choose a font in the &dialog…"), group);
+    auto *dialogResult = new QLabel(FontsPage::tr("No font chosen yet"), group);
     QObject::connect(dialogButton, &QPushButton::clicked, dialogResult, [dialogResult, group] {
         QFont font = dialogResult->font();
         if (VexoFontChooserDialog::getFont(font, VexoFontChooser::NoDisplayFlags, group) == QDialog::Accepted) {
             dialogResult->setFont(font);
-            dialogResult->setText(QStringLiteral("%1 %2 pt").arg(font.family()).arg(font.pointSizeF()));
+            dialogResult->setText(FontsPage::tr("%1 %2 pt").arg(font.family()).arg(font.pointSizeF()));
         }
     });
     dialogRow->addWidget(dialogButton);
@@ -69,16 +76,16 @@ QWidget *requesterGroup(QWidget *page)
 
 QWidget *fontActionsGroup(QWidget *page)
 {
-    auto *group = new QGroupBox(QStringLiteral("Font and font-size actions"), page);
+    auto *group = new QGroupBox(FontsPage::tr("Font and font-size actions"), page);
     auto *layout = new QVBoxLayout(group);
     auto *toolBar = new QToolBar(group);
     auto *editor = new QTextEdit(group);
-    editor->setPlainText(QStringLiteral("Pick a family and a size in the tool bar; they apply to the selected text."));
+    editor->setPlainText(FontsPage::tr("Pick a family and a size in the tool bar; they apply to the selected text."));
     editor->setMinimumHeight(editor->fontMetrics().lineSpacing() * 4);
     editor->setMaximumHeight(editor->fontMetrics().lineSpacing() * 8);
 
-    auto *fontAction = new VexoFontAction(QStringLiteral("Font family"), group);
-    auto *sizeAction = new VexoFontSizeAction(QStringLiteral("Font size"), group);
+    auto *fontAction = new VexoFontAction(FontsPage::tr("Font family"), group);
+    auto *sizeAction = new VexoFontSizeAction(FontsPage::tr("Font size"), group);
     toolBar->addAction(fontAction);
     toolBar->addAction(sizeAction);
     fontAction->setFont(editor->currentFont().family());
@@ -109,20 +116,20 @@ QWidget *fontActionsGroup(QWidget *page)
 
 QWidget *selectActionGroup(QWidget *page)
 {
-    auto *group = new QGroupBox(QStringLiteral("Select action"), page);
+    auto *group = new QGroupBox(FontsPage::tr("Select action"), page);
     auto *layout = new QVBoxLayout(group);
 
-    auto *alignment = new VexoSelectAction(QStringLiteral("&Alignment"), group);
-    alignment->setItems({QStringLiteral("&Left"), QStringLiteral("&Centre"), QStringLiteral("&Right"), QString(),
-                         QStringLiteral("&Justify")});
+    auto *alignment = new VexoSelectAction(FontsPage::tr("&Alignment"), group);
+    alignment->setItems({FontsPage::tr("&Left"), FontsPage::tr("&Centre"), FontsPage::tr("&Right"), QString(),
+                         FontsPage::tr("&Justify")});
     alignment->setCurrentItem(0);
-    auto *zoom = new VexoSelectAction(QStringLiteral("&Zoom"), group);
+    auto *zoom = new VexoSelectAction(FontsPage::tr("&Zoom"), group);
     zoom->setToolBarMode(VexoSelectAction::MenuMode);
     zoom->setItems({QStringLiteral("50 %"), QStringLiteral("100 %"), QStringLiteral("200 %")});
     zoom->setCurrentItem(1);
 
     auto *menuBar = new QMenuBar(group);
-    QMenu *menu = menuBar->addMenu(QStringLiteral("&Format"));
+    QMenu *menu = menuBar->addMenu(FontsPage::tr("&Format"));
     menu->addAction(alignment);
     menu->addAction(zoom);
     layout->setMenuBar(menuBar);
@@ -132,8 +139,8 @@ QWidget *selectActionGroup(QWidget *page)
     toolBar->addAction(zoom);
     layout->addWidget(toolBar);
 
-    auto *chosen = new QLabel(QStringLiteral("Choose an alignment or a zoom in the menu or the tool bar."), group);
-    const auto report = [chosen](const QString &text) { chosen->setText(QStringLiteral("Last choice: ") + text); };
+    auto *chosen = new QLabel(FontsPage::tr("Choose an alignment or a zoom in the menu or the tool bar."), group);
+    const auto report = [chosen](const QString &text) { chosen->setText(FontsPage::tr("Last choice: %1").arg(text)); };
     QObject::connect(alignment, &VexoSelectAction::textTriggered, chosen, report);
     QObject::connect(zoom, &VexoSelectAction::textTriggered, chosen, report);
     layout->addWidget(chosen);

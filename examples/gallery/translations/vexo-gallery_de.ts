@@ -807,6 +807,101 @@
     </message>
 </context>
 <context>
+    <name>FontsPage</name>
+    <message>
+        <source>Font chooser</source>
+        <translation>Schriftauswahl</translation>
+    </message>
+    <message>
+        <source>Sphinx of black quartz, judge my vow</source>
+        <translation>Zwölf Boxkämpfer jagen Viktor quer über den großen Sylter Deich</translation>
+    </message>
+    <message>
+        <source>Chosen: %1, %2, %3 pt</source>
+        <translation>Gewählt: %1, %2, %3 pt</translation>
+    </message>
+    <message>
+        <source>Font requester and dialog</source>
+        <translation>Schriftanforderer und -dialog</translation>
+    </message>
+    <message>
+        <source>&amp;Heading font:</source>
+        <translation>Schrift der &amp;Überschrift:</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>Choose a font in the &amp;dialog…</source>
+        <translation>Eine Schrift im Dia&amp;log wählen …</translation>
+    </message>
+    <message>
+        <source>No font chosen yet</source>
+        <translation>Noch keine Schrift gewählt</translation>
+    </message>
+    <message>
+        <source>%1 %2 pt</source>
+        <translation>%1 %2 pt</translation>
+    </message>
+    <message>
+        <source>Font and font-size actions</source>
+        <translation>Aktionen für Schrift und Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Pick a family and a size in the tool bar; they apply to the selected text.</source>
+        <translation>Wählen Sie in der Werkzeugleiste eine Schriftart und eine Größe; sie gelten für den ausgewählten Text.</translation>
+    </message>
+    <message>
+        <source>Font family</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Auswahlaktion</translation>
+    </message>
+    <message>
+        <source>&amp;Alignment</source>
+        <translation>&amp;Ausrichtung</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation>&amp;Links</translation>
+    </message>
+    <message>
+        <source>&amp;Centre</source>
+        <translation>&amp;Zentriert</translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation>&amp;Rechts</translation>
+    </message>
+    <message>
+        <source>&amp;Justify</source>
+        <translation>&amp;Blocksatz</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Vergrößerung</translation>
+    </message>
+    <message>
+        <source>&amp;Format</source>
+        <translation>&amp;Format</translation>
+    </message>
+    <message>
+        <source>Choose an alignment or a zoom in the menu or the tool bar.</source>
+        <translation>Wählen Sie im Menü oder in der Werkzeugleiste eine Ausrichtung oder eine Vergrößerung.</translation>
+    </message>
+    <message>
+        <source>Last choice: %1</source>
+        <translation>Zuletzt gewählt: %1</translation>
+    </message>
+</context>
+<context>
     <name>GalleryPages</name>
     <message>
         <source>GUI items</source>
