@@ -7,6 +7,8 @@
 #include <VexoRuler>
 #include <VexoUrlLabel>
 
+#include <algorithm>
+
 #include <QImage>
 #include <QStyle>
 
@@ -112,6 +114,26 @@ private Q_SLOTS:
         const int window = qGray(palette.color(QPalette::Window).rgb());
         // The bar is shades of the window colour: darker than it, but not far off on either palette.
         QVERIFY2(mean <= window && window - mean < 120, qPrintable(QStringLiteral("%1 / %2").arg(mean).arg(window)));
+
+    }
+
+    // Somewhere along the bar a full fill stands apart from the empty groove, on either palette.
+    void capacityFillStandsOut_data() { palettes_data(); }
+    void capacityFillStandsOut()
+    {
+        QFETCH(bool, dark);
+        const QPalette &palette = dark ? m_dark : m_light;
+        VexoCapacityBar bar;
+        bar.resize(200, 12);
+        bar.setValue(100);
+        const QImage full = render(&bar, palette);
+        bar.setValue(0);
+        const QImage empty = render(&bar, palette);
+        double strongest = 1;
+        for (int x = 0; x < full.width(); ++x) {
+            strongest = std::max(strongest, VexoTest::contrast(full.pixelColor(x, 6), empty.pixelColor(x, 6)));
+        }
+        QVERIFY2(strongest >= 3, qPrintable(QString::number(strongest)));
     }
 
     void urlLabelTakesLinkColour_data() { palettes_data(); }

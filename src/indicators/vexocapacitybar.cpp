@@ -226,6 +226,11 @@ void VexoCapacityBar::drawCapacityBar(QPainter *p, const QRect &rect) const
 
     const QColor window = palette().color(QPalette::Window);
     const auto darker = [&window](int factor) { return window.darker(factor); };
+    // On a dark window a darker fill would vanish into the groove, so there the fill is lightened.
+    const bool darkWindow = window.lightness() < 128;
+    const auto fillShade = [&window, darkWindow](int factor) {
+        return darkWindow ? window.lighter(factor) : window.darker(factor);
+    };
     const bool inlineText = d->drawTextMode == VexoCapacityBar::DrawTextInline;
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const int L = rect.left();
@@ -293,9 +298,9 @@ void VexoCapacityBar::drawCapacityBar(QPainter *p, const QRect &rect) const
     fillPath.lineTo(S + s, H - 2);
     fillPath.quadTo(S - q / 2, m, S + s, 0);
     QLinearGradient fillGradient(S, 0, E, 0);
-    fillGradient.setColorAt(0, darker(200));
-    fillGradient.setColorAt(0.5, darker(100));
-    fillGradient.setColorAt(1, darker(200));
+    fillGradient.setColorAt(0, fillShade(200));
+    fillGradient.setColorAt(0.5, fillShade(100));
+    fillGradient.setColorAt(1, fillShade(200));
 
     if (inlineText) {
         p->setOpacity(p->opacity() * 0.7);
