@@ -1,0 +1,114 @@
+#include "vexodesignerplugin.h"
+
+#include <vexocharselect.h>
+#include <vexocollapsiblegroupbox.h>
+#include <vexocolorbutton.h>
+#include <vexocolorcombo.h>
+#include <vexodatecombobox.h>
+#include <vexodatepicker.h>
+#include <vexodatetable.h>
+#include <vexodatetimeedit.h>
+#include <vexogradientselector.h>
+#include <vexomessagewidget.h>
+#include <vexonewpasswordwidget.h>
+#include <vexopageview.h>
+#include <vexopagewidget.h>
+#include <vexopasswordlineedit.h>
+#include <vexoselector.h>
+#include <vexosqueezedtextlabel.h>
+#include <vexotimecombobox.h>
+#include <vexotitlewidget.h>
+#include <vexoxyselector.h>
+
+#include <iterator>
+
+namespace
+{
+template<typename Widget>
+QWidget *create(QWidget *parent)
+{
+    return new Widget(parent);
+}
+
+QWidget *createCharSelect(QWidget *parent)
+{
+    return new VexoCharSelect(parent,
+                              VexoCharSelect::SearchField | VexoCharSelect::FontFamilyCombo
+                                  | VexoCharSelect::FontSizeSpin | VexoCharSelect::BlockSelectors
+                                  | VexoCharSelect::CharacterGrid | VexoCharSelect::DetailsView
+                                  | VexoCharSelect::HistoryNavigation);
+}
+
+const char group[] = "VexoWidgets";
+}
+
+// Dialogs, pop-ups and menus (the message, page, assistant and password dialogs, the popup frame and
+// the date picker pop-up) are windows of their own, not parts of a form, so the widget box leaves
+// them out. A widget that lands in the library costs one line here.
+const VexoDesignerWidgetInfo vexoDesignerWidgets[] = {
+    // class, include, group, tool tip, What's This, default geometry, icon, container, creation[, initial properties]
+    {"VexoCharSelect", "vexocharselect.h", group, "Unicode character picker",
+     "A character table with a name search, font and block selection, details of the current character and a history.",
+     QSize(520, 400), "charselect", false, createCharSelect},
+    {"VexoCollapsibleGroupBox", "vexocollapsiblegroupbox.h", group, "Group box that folds away",
+     "A container with a clickable title that shows its children only while expanded. Lay out its children like those of any container.",
+     QSize(240, 160), "collapsiblegroupbox", true, create<VexoCollapsibleGroupBox>,
+     "  <property name=\"title\"><string>Group</string></property>\n"
+     "  <property name=\"expanded\"><bool>true</bool></property>\n"},
+    {"VexoColorButton", "vexocolorbutton.h", group, "Colour button",
+     "A push button showing a colour, which opens a colour dialog when clicked.",
+     QSize(64, 32), "colorbutton", false, create<VexoColorButton>},
+    {"VexoColorCombo", "vexocolorcombo.h", group, "Colour combo box",
+     "A combo box of colours with an entry for a custom colour.",
+     QSize(120, 28), "colorcombo", false, create<VexoColorCombo>},
+    {"VexoDateComboBox", "vexodatecombobox.h", group, "Date combo box",
+     "A date field with a drop-down date picker and a menu of nearby dates.",
+     QSize(160, 28), "datecombobox", false, create<VexoDateComboBox>},
+    {"VexoDatePicker", "vexodatepicker.h", group, "Date picker",
+     "A month table with month and year navigation and a date line edit.",
+     QSize(300, 260), "datepicker", false, create<VexoDatePicker>},
+    {"VexoDateTable", "vexodatetable.h", group, "Month table",
+     "One month's days as a table in which a date is chosen.",
+     QSize(280, 200), "datetable", false, create<VexoDateTable>},
+    {"VexoDateTimeEdit", "vexodatetimeedit.h", group, "Date and time editor",
+     "A date combo box and a time combo box that edit one date and time together.",
+     QSize(280, 28), "datetimeedit", false, create<VexoDateTimeEdit>},
+    {"VexoGradientSelector", "vexogradientselector.h", group, "Gradient slider",
+     "A slider over a colour gradient, for picking a value between two colours.",
+     QSize(200, 40), "gradientselector", false, create<VexoGradientSelector>},
+    {"VexoMessageWidget", "vexomessagewidget.h", group, "Inline message bar",
+     "A bar inside a window that shows a positive, informational, warning or error message with actions.",
+     QSize(320, 48), "messagewidget", false, create<VexoMessageWidget>,
+     "  <property name=\"text\"><string>Message</string></property>\n"},
+    {"VexoNewPasswordWidget", "vexonewpasswordwidget.h", group, "New password entry",
+     "Two password fields that must agree, with a strength meter.",
+     QSize(320, 120), "newpasswordwidget", false, create<VexoNewPasswordWidget>},
+    {"VexoPageView", "vexopageview.h", group, "Page view",
+     "Shows the pages of a page model as plain, list, tree or tabbed pages. Its pages come from a model set in code.",
+     QSize(400, 300), "pageview", false, create<VexoPageView>},
+    {"VexoPageWidget", "vexopagewidget.h", group, "Page widget",
+     "A page view with its own page model; pages are added in code with addPage().",
+     QSize(400, 300), "pagewidget", false, create<VexoPageWidget>},
+    {"VexoPasswordLineEdit", "vexopasswordlineedit.h", group, "Password field",
+     "A line edit for passwords with a button that shows or hides the password.",
+     QSize(200, 28), "passwordlineedit", false, create<VexoPasswordLineEdit>},
+    {"VexoSelector", "vexoselector.h", group, "Value slider",
+     "A slider with an arrow marking its value; subclasses paint its groove (the gradient slider is one).",
+     QSize(200, 40), "selector", false, create<VexoSelector>},
+    {"VexoSqueezedTextLabel", "vexosqueezedtextlabel.h", group, "Label that elides its text",
+     "A label that elides each line that does not fit and offers the full text as tool tip.",
+     QSize(200, 24), "squeezedtextlabel", false, create<VexoSqueezedTextLabel>,
+     "  <property name=\"text\"><string>Text that is shortened when room runs out</string></property>\n"},
+    {"VexoTimeComboBox", "vexotimecombobox.h", group, "Time combo box",
+     "A time field with a drop-down list of times at a fixed interval.",
+     QSize(120, 28), "timecombobox", false, create<VexoTimeComboBox>},
+    {"VexoTitleWidget", "vexotitlewidget.h", group, "Title with comment",
+     "A framed header with a large title, an optional comment line and an optional icon.",
+     QSize(320, 48), "titlewidget", false, create<VexoTitleWidget>,
+     "  <property name=\"text\"><string>Title</string></property>\n"},
+    {"VexoXYSelector", "vexoxyselector.h", group, "Two-value selector",
+     "A framed area in which a marker chooses two values at once; subclasses paint the area, such as a hue and saturation map.",
+     QSize(120, 120), "xyselector", false, create<VexoXYSelector>},
+};
+
+const int vexoDesignerWidgetCount = int(std::size(vexoDesignerWidgets));
