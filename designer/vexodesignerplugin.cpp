@@ -1,6 +1,8 @@
 #include "vexodesignerplugin.h"
 
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QString>
 
 namespace
@@ -57,10 +59,25 @@ QString VexoDesignerWidget::includeFile() const
     return QString::fromLatin1(m_info.includeFile);
 }
 
-/*! The widget box icon, compiled into the plug-in. */
+/*!
+    The widget box icon, compiled into the plug-in as a drawing. It is handed over as pixmaps at the
+    widget box's size and twice that, since the form editor shows only icons that name their sizes.
+*/
 QIcon VexoDesignerWidget::icon() const
 {
-    return QIcon(QStringLiteral(":/vexodesigner/icons/%1.svg").arg(QString::fromLatin1(m_info.icon)));
+    QIcon icon;
+    QImageReader reader(QStringLiteral(":/vexodesigner/icons/%1.svg").arg(QString::fromLatin1(m_info.icon)));
+    const QSize size = reader.size().isValid() ? reader.size() : QSize(22, 22);
+    for (const int scale : {1, 2}) {
+        reader.setFileName(reader.fileName());
+        reader.setScaledSize(size * scale);
+        QPixmap pixmap = QPixmap::fromImage(reader.read());
+        if (!pixmap.isNull()) {
+            pixmap.setDevicePixelRatio(scale);
+            icon.addPixmap(pixmap);
+        }
+    }
+    return icon;
 }
 
 /*! Whether child widgets may be dropped into the widget in a form. */

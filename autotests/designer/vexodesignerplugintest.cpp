@@ -127,6 +127,8 @@ void VexoDesignerPluginTest::everyWidgetIsMadeAsDescribed()
     QCOMPARE(widget->group(), QStringLiteral("VexoWidgets"));
     QVERIFY(!widget->toolTip().isEmpty());
     QVERIFY(!widget->whatsThis().isEmpty());
+    // The widget box falls back to a stock icon for an icon that names no sizes.
+    QVERIFY(!widget->icon().availableSizes().isEmpty());
     QVERIFY(!widget->icon().pixmap(22, 22).isNull());
     QVERIFY2(QFileInfo::exists(QStringLiteral(VEXO_PUBLIC_HEADERS "/") + widget->includeFile()),
              qPrintable(widget->includeFile()));
