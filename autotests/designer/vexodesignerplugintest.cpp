@@ -8,6 +8,8 @@
 #include <vexotitlewidget.h>
 
 #include <QBuffer>
+#include <QDialog>
+#include <QMenu>
 #include <QFile>
 #include <QFileInfo>
 #include <QLayout>
@@ -17,10 +19,49 @@
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
+#include <algorithm>
 #include <memory>
+#include <type_traits>
+
+namespace VexoDesignerTest
+{
+struct PublicClass
+{
+    const char *name;
+    const QMetaObject *metaObject;
+};
+
+template<typename T, typename = void>
+struct MetaObjectOf
+{
+    static const QMetaObject *get() { return nullptr; }
+};
+template<typename T>
+struct MetaObjectOf<T, std::void_t<decltype(&T::staticMetaObject)>>
+{
+    static const QMetaObject *get() { return &T::staticMetaObject; }
+};
+template<typename T>
+const QMetaObject *metaObjectOf()
+{
+    return MetaObjectOf<T>::get();
+}
+}
+
+#include "vexodesignerpublicclasses.h"
 
 namespace
 {
+bool derivesFrom(const QMetaObject *metaObject, const QMetaObject &base)
+{
+    for (; metaObject; metaObject = metaObject->superClass()) {
+        if (metaObject == &base) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // What a widget's DOM says about it: the class, the geometry, the properties set on it and whether
 // it declares itself a container.
 struct DomFacts
@@ -77,6 +118,8 @@ class VexoDesignerPluginTest : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void everyPublicWidgetIsOffered_data();
+    void everyPublicWidgetIsOffered();
     void everyWidgetIsMadeAsDescribed_data();
     void everyWidgetIsMadeAsDescribed();
     void formPropertiesArrive_data();
@@ -103,6 +146,31 @@ void VexoDesignerPluginTest::initTestCase()
 
     m_uiLoader.clearPluginPaths();
     m_uiLoader.addPluginPath(QFileInfo(m_plugin.fileName()).absolutePath());
+}
+
+void VexoDesignerPluginTest::everyPublicWidgetIsOffered_data()
+{
+    QTest::addColumn<QString>("className");
+    for (const auto &publicClass : vexoPublicClasses) {
+        // Dialogs, menus and pop-ups are windows of their own, not parts of a form.
+        if (!derivesFrom(publicClass.metaObject, QWidget::staticMetaObject)
+            || derivesFrom(publicClass.metaObject, QDialog::staticMetaObject)
+            || derivesFrom(publicClass.metaObject, QMenu::staticMetaObject)
+            || qstrcmp(publicClass.name, "VexoPopupFrame") == 0) {
+            continue;
+        }
+        QTest::newRow(publicClass.name) << QString::fromLatin1(publicClass.name);
+    }
+}
+
+// A widget that lands in the library without its line in the collection's table fails here.
+void VexoDesignerPluginTest::everyPublicWidgetIsOffered()
+{
+    QFETCH(QString, className);
+    const bool offered = std::any_of(m_widgets.cbegin(), m_widgets.cend(), [&](QDesignerCustomWidgetInterface *widget) {
+        return widget->name() == className;
+    });
+    QVERIFY2(offered, qPrintable(className + QStringLiteral(" is missing from the widget table")));
 }
 
 void VexoDesignerPluginTest::everyWidgetIsMadeAsDescribed_data()
