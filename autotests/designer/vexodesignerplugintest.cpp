@@ -49,6 +49,7 @@ const QMetaObject *metaObjectOf()
 }
 
 #include "vexodesignerpublicclasses.h"
+#include "ui_vexodesignerform.h"
 
 namespace
 {
@@ -125,6 +126,7 @@ private Q_SLOTS:
     void formPropertiesArrive_data();
     void formPropertiesArrive();
     void formChildrenStayInTheirContainer();
+    void generatedCodeBuildsTheSameForm();
 
 private:
     QWidget *loadForm(QWidget *parent);
@@ -288,6 +290,19 @@ void VexoDesignerPluginTest::formChildrenStayInTheirContainer()
     QVERIFY(group->layout()->indexOf(password) >= 0);
     // Typed access works: the loader's widgets are the classes this process links, not copies.
     QCOMPARE(form->findChild<VexoDateComboBox *>(QStringLiteral("expiry"))->date(), QDate(2024, 2, 29));
+}
+
+void VexoDesignerPluginTest::generatedCodeBuildsTheSameForm()
+{
+    QWidget form;
+    Ui::AccountForm ui;
+    ui.setupUi(&form);
+    QCOMPARE(ui.title->text(), QStringLiteral("Account"));
+    QCOMPARE(ui.message->messageType(), VexoMessageWidget::Warning);
+    QCOMPARE(ui.password->parentWidget(), ui.login);
+    QVERIFY(ui.login->isExpanded());
+    QCOMPARE(ui.expiry->date(), QDate(2024, 2, 29));
+    QCOMPARE(ui.colour->color(), QColor(200, 30, 60));
 }
 
 VEXO_TEST_MAIN(VexoDesignerPluginTest)
