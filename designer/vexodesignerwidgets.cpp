@@ -42,9 +42,10 @@ QWidget *createCharSelect(QWidget *parent)
 const char group[] = "VexoWidgets";
 }
 
-// Dialogs, pop-ups and menus (the message, page, assistant and password dialogs, the popup frame and
-// the date picker pop-up) are windows of their own, not parts of a form, so the widget box leaves
-// them out. A widget that lands in the library costs one line here.
+// Left out, since a form cannot hold them: dialogs, menus and pop-ups (the popup frame, the tool-tip
+// widget), which are windows of their own; the multi tab bar's buttons and tabs, which the bar makes;
+// the splitter collapser button, which attaches itself to a splitter and its child made in code. A
+// widget that lands in the library costs one line here; the test finds one that lacks it.
 const VexoDesignerWidgetInfo vexoDesignerWidgets[] = {
     // class, include, group, tool tip, What's This, default geometry, icon, container, creation[, initial properties]
     {"VexoCharSelect", "vexocharselect.h", group, "Unicode character picker",

@@ -152,13 +152,22 @@ void VexoDesignerPluginTest::initTestCase()
 
 void VexoDesignerPluginTest::everyPublicWidgetIsOffered_data()
 {
+    // Widgets that a form cannot hold, as the collection's table says: windows of their own, and
+    // parts that another widget makes or that attach themselves to widgets made in code.
+    const QStringList notInForms = {
+        QStringLiteral("VexoPopupFrame"),
+        QStringLiteral("VexoToolTipWidget"),
+        QStringLiteral("VexoMultiTabBarButton"),
+        QStringLiteral("VexoMultiTabBarTab"),
+        QStringLiteral("VexoSplitterCollapserButton"),
+    };
     QTest::addColumn<QString>("className");
     for (const auto &publicClass : vexoPublicClasses) {
         // Dialogs, menus and pop-ups are windows of their own, not parts of a form.
         if (!derivesFrom(publicClass.metaObject, QWidget::staticMetaObject)
             || derivesFrom(publicClass.metaObject, QDialog::staticMetaObject)
             || derivesFrom(publicClass.metaObject, QMenu::staticMetaObject)
-            || qstrcmp(publicClass.name, "VexoPopupFrame") == 0) {
+            || notInForms.contains(QLatin1String(publicClass.name))) {
             continue;
         }
         QTest::newRow(publicClass.name) << QString::fromLatin1(publicClass.name);
