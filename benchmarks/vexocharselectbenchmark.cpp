@@ -1,31 +1,48 @@
-// Figures of the character selection: the search index of the character database against the linear
-// scan that simple character pickers do, and the memory both the database and the index take.
+// Figures of the character selection, each against its peer:
+// - the search index against a naive scan over the same texts, built once, matching word prefixes as
+//   the index does (both sides' hit counts are printed, so a difference in what they find shows);
+// - the selector's first showing in a fresh process against QFontDialog's, as whole processes started
+//   in turn (A, B, A, B, ...), on the default block and on CJK Unified Ideographs, with the peak memory
+//   of each process and the first search in a fresh process.
+// The figures depend on the fonts installed: a CJK font makes the ideograph block expensive to lay out,
+// so the fonts that cover it are printed first.
 
 #include "vexocharselect.h"
 #include "vexocharselectdata_p.h"
+#include "vexocharselectindex_p.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontDialog>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QProcess>
-#include <QSpinBox>
-#include <QTextBrowser>
 #include <QTextStream>
-#include <QVBoxLayout>
+#include <QThread>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace
 {
 QTextStream out(stdout);
+constexpr int runs = 7;
 
-// Median wall time of one call, in microseconds, over enough repetitions to rise above the clock.
+// One line for benchmarks/run: figure, our ratio against the peer (lower is better), the ratio it
+// must not exceed, details; tab-separated.
+void tableLine(const QString &figure, double ratio, double target, const QString &details)
+{
+    out << QStringLiteral("vexo-bench\t%1\t%2\t%3\t%4\n").arg(figure).arg(ratio, 0, 'f', 3).arg(target, 0, 'f', 2).arg(details);
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+// Median wall time of one call, in microseconds.
 double medianMicroseconds(const std::function<void()> &call, int repetitions)
 {
     QList<double> times;
@@ -35,212 +52,226 @@ double medianMicroseconds(const std::function<void()> &call, int repetitions)
         call();
         times.append(timer.nsecsElapsed() / 1000.0);
     }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
+    return median(times);
 }
 
-// Every text a search could match, per character, gathered the way a picker without an index would:
-// by asking the database for each character in turn while searching.
-QList<uint> linearScan(VexoCharSelectData *data, const QString &query)
+// The peak resident memory of this process so far, in KiB.
+qint64 peakMemoryKiB()
 {
-    const QStringList words = query.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    QList<uint> found;
-    for (uint key = 0; key < 0xFFFF; ++key) {
-        const uint codePoint = data->fromRecordKey(quint16(key));
-        QString texts = data->characterName(codePoint) + QLatin1Char(' ')
-            + VexoCharSelectData::codeText(codePoint, 4, QStringLiteral("U+"), 16) + QLatin1Char(' ')
-            + QString::fromUcs4(reinterpret_cast<const char32_t *>(&codePoint), 1);
-        const QStringList annotations = data->aliasNames(codePoint) + data->annotationNotes(codePoint)
-            + data->approximateEquivalentTexts(codePoint) + data->equivalentTexts(codePoint);
-        for (const QString &annotation : annotations) {
-            texts += QLatin1Char(' ') + annotation;
-        }
-        for (const uint target : data->crossReferenceCodePoints(codePoint)) {
-            texts += QLatin1Char(' ') + VexoCharSelectData::codeText(target, 4, QString(), 16);
-        }
-        texts = texts.toLower();
-        if (std::all_of(words.begin(), words.end(), [&texts](const QString &word) { return texts.contains(word); })) {
-            found.append(codePoint);
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
         }
     }
-    return found;
+    return -1;
 }
 
-void reportDatabase()
+void reportMachine()
+{
+    const QStringList cjk = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+    out << QStringLiteral("machine: %1 cores, Qt %2 (run-time %3), %4 font families, CJK-capable: %5\n")
+               .arg(QThread::idealThreadCount())
+               .arg(QLatin1String(QT_VERSION_STR), QLatin1String(qVersion()))
+               .arg(QFontDatabase::families().size())
+               .arg(cjk.isEmpty() ? QStringLiteral("none") : cjk.join(QStringLiteral(", ")));
+}
+
+// What a picker without an index does: the lower-case words of every character's texts, gathered once,
+// then every query walks all of them.
+class NaiveScan
+{
+public:
+    explicit NaiveScan(VexoCharSelectData *data)
+    {
+        for (uint key = 0; key < 0xFFFF; ++key) {
+            const uint codePoint = data->fromRecordKey(quint16(key));
+            QStringList texts = data->aliasNames(codePoint) + data->annotationNotes(codePoint)
+                + data->approximateEquivalentTexts(codePoint) + data->equivalentTexts(codePoint);
+            texts.append(data->characterName(codePoint));
+            for (const uint target : data->crossReferenceCodePoints(codePoint)) {
+                texts.append(VexoCharSelectData::codeText(target, 4, QString(), 16));
+            }
+            QStringList words;
+            for (const QString &text : std::as_const(texts)) {
+                for (const QString &word : VexoCharSelectSearchIndex::splitIntoWords(text)) {
+                    words.append(word.toLower());
+                }
+            }
+            if (!words.isEmpty()) {
+                m_entries.append({codePoint, words});
+            }
+        }
+    }
+
+    qsizetype count(const QString &query) const
+    {
+        const QStringList wanted = VexoCharSelectSearchIndex::splitIntoWords(query.toLower());
+        qsizetype hits = 0;
+        for (const auto &entry : m_entries) {
+            const QStringList &words = entry.second;
+            const bool all = std::all_of(wanted.begin(), wanted.end(), [&words](const QString &prefix) {
+                return std::any_of(words.begin(), words.end(), [&prefix](const QString &word) { return word.startsWith(prefix); });
+            });
+            hits += all ? 1 : 0;
+        }
+        return hits;
+    }
+
+private:
+    QList<std::pair<uint, QStringList>> m_entries;
+};
+
+void reportSearch()
 {
     VexoCharSelectData *data = VexoCharSelectData::instance();
     if (!data->ensureLoaded()) {
         out << "The character database cannot be read.\n";
         return;
     }
-    QFile file(QStringLiteral(":/nuvo6/vexocharselect/vexocharselect-data"));
-    file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = file.readAll();
+    QElapsedTimer timer;
+    timer.start();
+    const NaiveScan scan(data);
+    const double textTime = timer.nsecsElapsed() / 1e6;
 
-    VexoCharSelectData::SearchIndex index;
-    const double buildTime = medianMicroseconds([&] { index = VexoCharSelectData::buildSearchIndex(bytes); }, 5);
-    out << "Character database\n";
-    out << QStringLiteral("  search index build:      %1 ms (%2 words)\n").arg(buildTime / 1000.0, 0, 'f', 1).arg(index.wordCount());
-    out << QStringLiteral("  database in memory:      %1 KiB\n").arg(bytes.size() / 1024);
-    out << QStringLiteral("  search index in memory:  %1 KiB (%2 of the database)\n")
-               .arg(index.memoryUsage() / 1024)
-               .arg(double(index.memoryUsage()) / double(bytes.size()), 0, 'f', 2);
-
-    // The first search waits for the background build; the figures are of the searches after it.
-    data->searchCharacters(QStringLiteral("a"));
+    out << QStringLiteral("Character search (median of %1 runs; the scan's texts built once, in %2 ms)\n").arg(runs).arg(textTime, 0, 'f', 0);
+    out << QStringLiteral("  %1 %2 %3 %4 %5 %6\n")
+               .arg(QStringLiteral("query"), -30)
+               .arg(QStringLiteral("indexed"), 10)
+               .arg(QStringLiteral("hits"), 6)
+               .arg(QStringLiteral("naive scan"), 12)
+               .arg(QStringLiteral("hits"), 6)
+               .arg(QStringLiteral("ratio"), 8);
     const QList<QPair<const char *, QString>> queries{
         {"one word", QStringLiteral("arrow")},
         {"three words", QStringLiteral("latin small a")},
-        {"hexadecimal", QStringLiteral("U+20AC")},
-        {"single character", QStringLiteral("\u00E9")},
+        {"prefix", QStringLiteral("grin")},
     };
-    out << QStringLiteral("  %1 %2 %3 %4 %5\n")
-               .arg(QStringLiteral("query"), -28)
-               .arg(QStringLiteral("indexed"), 12)
-               .arg(QStringLiteral("linear scan"), 14)
-               .arg(QStringLiteral("ratio"), 9)
-               .arg(QStringLiteral("hits"), 7);
     for (const auto &query : queries) {
-        qsizetype hits = 0;
-        const double indexed = medianMicroseconds([&] { hits = data->searchCharacters(query.second).size(); }, 201);
-        const double scanned = medianMicroseconds([&] { linearScan(data, query.second); }, 5);
-        out << QStringLiteral("  %1 %2 %3 %4 %5\n")
-                   .arg(QStringLiteral("%1 (%2)").arg(QLatin1String(query.first), query.second), -28)
-                   .arg(QStringLiteral("%1 us").arg(indexed, 0, 'f', 1), 12)
-                   .arg(QStringLiteral("%1 us").arg(scanned, 0, 'f', 0), 14)
-                   .arg(QStringLiteral("%1x").arg(scanned / std::max(indexed, 0.001), 0, 'f', 0), 9)
-                   .arg(hits, 7);
+        qsizetype indexedHits = 0;
+        qsizetype scanHits = 0;
+        const double indexed = medianMicroseconds([&] { indexedHits = data->searchCharacters(query.second).size(); }, 51);
+        const double scanned = medianMicroseconds([&] { scanHits = scan.count(query.second); }, runs);
+        out << QStringLiteral("  %1 %2 %3 %4 %5 %6\n")
+                   .arg(QStringLiteral("%1 (%2)").arg(QLatin1String(query.first), query.second), -30)
+                   .arg(QStringLiteral("%1 us").arg(indexed, 0, 'f', 1), 10)
+                   .arg(indexedHits, 6)
+                   .arg(QStringLiteral("%1 us").arg(scanned, 0, 'f', 0), 12)
+                   .arg(scanHits, 6)
+                   .arg(QStringLiteral("%1x").arg(scanned / std::max(indexed, 0.001), 0, 'f', 0), 8);
+        tableLine(QStringLiteral("charselect-search-%1").arg(QString::fromLatin1(query.first).replace(QLatin1Char(' '), QLatin1Char('-'))),
+                  indexed / std::max(scanned, 0.001), 1.0,
+                  QStringLiteral("%1 us, %2 hits vs naive scan %3 us, %4 hits").arg(indexed, 0, 'f', 1).arg(indexedHits).arg(scanned, 0, 'f', 0).arg(scanHits));
     }
     out.flush();
 }
 
-// Builds, shows and paints a widget, with the events its showing posts, then destroys it.
-template<typename Widget, typename Make>
-void buildAndShow(Make make)
+// The child's side: show one window, wait for its first paint, print the peak memory and exit.
+int showInChild(const QString &what, const QString &block)
 {
-    std::unique_ptr<Widget> widget(make());
+    std::unique_ptr<QWidget> widget;
+    if (what == QLatin1String("dialog")) {
+        widget = std::make_unique<QFontDialog>();
+    } else if (what == QLatin1String("search")) {
+        QElapsedTimer timer;
+        timer.start();
+        const qsizetype hits = VexoCharSelectData::instance()->searchCharacters(QStringLiteral("latin small a")).size();
+        out << timer.nsecsElapsed() / 1000.0 << ' ' << hits << '\n';
+        return 0;
+    } else {
+        auto *selector = new VexoCharSelect(nullptr, VexoCharSelect::Controls(0x7F));
+        if (block == QLatin1String("cjk")) {
+            selector->setCurrentCodePoint(0x4E00);
+        }
+        widget.reset(selector);
+    }
+    widget->resize(800, 600);
     widget->show();
+    // The offscreen platform paints a shown window on the next pass of the event loop.
     QCoreApplication::processEvents();
     widget->repaint();
-    QCoreApplication::processEvents();
+    out << peakMemoryKiB() << '\n';
+    return 0;
 }
 
-// Whichever of the two is shown first would also pay for what the first window of any process pays (the
-// style's first polish, the default font's engines and glyphs), and the other would then find it done. An
-// application has shown windows before it opens either, so a neutral window takes that share first.
-void warmUp()
-{
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    layout->addWidget(new QLineEdit(QStringLiteral("Warm-up")));
-    auto *combo = new QComboBox;
-    combo->addItems({QStringLiteral("One"), QStringLiteral("Two")});
-    layout->addWidget(combo);
-    layout->addWidget(new QSpinBox);
-    auto *list = new QListWidget;
-    list->addItems({QStringLiteral("Alpha"), QStringLiteral("Beta")});
-    layout->addWidget(list);
-    layout->addWidget(new QTextBrowser);
-    window.resize(400, 300);
-    window.show();
-    QCoreApplication::processEvents();
-    window.repaint();
-    QCoreApplication::processEvents();
-}
+struct ChildRun {
+    double milliseconds = -1;
+    QByteArray output;
+};
 
-VexoCharSelect *makeSelector()
-{
-    auto *widget = new VexoCharSelect(nullptr,
-                                      VexoCharSelect::SearchField | VexoCharSelect::FontFamilyCombo | VexoCharSelect::FontSizeSpin
-                                          | VexoCharSelect::BlockSelectors | VexoCharSelect::CharacterGrid | VexoCharSelect::DetailsView
-                                          | VexoCharSelect::HistoryNavigation);
-    widget->resize(800, 600);
-    widget->setCurrentCodePoint(0x4E00);
-    return widget;
-}
-
-QFontDialog *makeFontDialog()
-{
-    auto *widget = new QFontDialog;
-    widget->resize(800, 600);
-    return widget;
-}
-
-void showOnce(bool dialog)
-{
-    if (dialog) {
-        buildAndShow<QFontDialog>(makeFontDialog);
-    } else {
-        buildAndShow<VexoCharSelect>(makeSelector);
-    }
-}
-
-// A process in the state both are measured from: the database read and indexed, the font families
-// listed (neither should pay for reading them from the system) and a first window shown.
-void prepareProcess()
-{
-    VexoCharSelectData::instance()->searchCharacters(QStringLiteral("a"));
-    QFontDatabase::families();
-    warmUp();
-}
-
-// The first showing in a fresh process, in microseconds, measured by a child process of this program;
-// one child per figure, as each showing leaves its glyphs and measurements behind for the next.
-double firstShowingInChild(bool dialog)
+ChildRun runChild(const QStringList &arguments)
 {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--first"), dialog ? QStringLiteral("dialog") : QStringLiteral("selector")});
-    if (!child.waitForFinished(60000) || child.exitCode() != 0) {
-        return -1;
+    QElapsedTimer timer;
+    timer.start();
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    ChildRun run;
+    if (child.waitForFinished(120000) && child.exitCode() == 0) {
+        run.milliseconds = timer.nsecsElapsed() / 1e6;
+        run.output = child.readAllStandardOutput().trimmed();
     }
-    return child.readAllStandardOutput().trimmed().toDouble();
+    return run;
 }
 
-double medianFirstShowing(bool dialog, int processes)
+// Whole processes, A and B in turn, so that a drift of the machine's speed hits both alike.
+void reportFirstShowing(const QString &block, const QString &label, const QString &figure)
 {
-    QList<double> times;
-    for (int i = 0; i < processes; ++i) {
-        times.append(firstShowingInChild(dialog));
+    const QStringList selector{QStringLiteral("--show"), QStringLiteral("selector"), block};
+    const QStringList dialog{QStringLiteral("--show"), QStringLiteral("dialog"), block};
+    runChild(selector);
+    runChild(dialog);
+    QList<double> selectorTimes, dialogTimes, ratios, selectorMemory, dialogMemory;
+    for (int i = 0; i < runs; ++i) {
+        const ChildRun a = runChild(selector);
+        const ChildRun b = runChild(dialog);
+        if (a.milliseconds < 0 || b.milliseconds < 0) {
+            out << "  a child process failed\n";
+            return;
+        }
+        selectorTimes.append(a.milliseconds);
+        dialogTimes.append(b.milliseconds);
+        ratios.append(a.milliseconds / b.milliseconds);
+        selectorMemory.append(a.output.toDouble() / 1024);
+        dialogMemory.append(b.output.toDouble() / 1024);
     }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
+    out << QStringLiteral("  %1: selector %2 ms, font dialog %3 ms, ratio %4 (target 1.00 or less)\n")
+               .arg(label, -28)
+               .arg(median(selectorTimes), 0, 'f', 1)
+               .arg(median(dialogTimes), 0, 'f', 1)
+               .arg(median(ratios), 0, 'f', 2);
+    out << QStringLiteral("  %1  peak memory: selector %2 MiB, font dialog %3 MiB, difference %4 MiB (target 3 or less)\n")
+               .arg(QString(), -28)
+               .arg(median(selectorMemory), 0, 'f', 1)
+               .arg(median(dialogMemory), 0, 'f', 1)
+               .arg(median(selectorMemory) - median(dialogMemory), 0, 'f', 1);
+    tableLine(QStringLiteral("charselect-first-show-%1").arg(figure), median(ratios), 1.0,
+              QStringLiteral("%1 ms vs QFontDialog %2 ms").arg(median(selectorTimes), 0, 'f', 1).arg(median(dialogTimes), 0, 'f', 1));
+    // The memory target is the peer's peak plus 3 MiB; the ratio is against that sum.
+    tableLine(QStringLiteral("charselect-peak-memory-%1").arg(figure), median(selectorMemory) / (median(dialogMemory) + 3), 1.0,
+              QStringLiteral("%1 MiB vs QFontDialog %2 MiB + 3").arg(median(selectorMemory), 0, 'f', 1).arg(median(dialogMemory), 0, 'f', 1));
+    out.flush();
 }
 
-// The selector opened on its largest block, against the font dialog that an application might show in
-// the same place: the grid must not make the selector slower to come up.
-void reportSelector()
+void reportFreshProcesses()
 {
-    constexpr int processes = 5;
-    constexpr int repetitions = 7;
-    // The first showing measures the grid's glyphs, which later showings of the same block find
-    // remembered; both figures count.
-    const double selectorFirst = medianFirstShowing(false, processes);
-    const double dialogFirst = medianFirstShowing(true, processes);
+    out << QStringLiteral("First showing in a fresh process (whole processes, alternating, median of %1 pairs)\n").arg(runs);
+    reportFirstShowing(QStringLiteral("default"), QStringLiteral("default block (Basic Latin)"), QStringLiteral("default-block"));
+    reportFirstShowing(QStringLiteral("cjk"), QStringLiteral("CJK Unified Ideographs"), QStringLiteral("cjk-block"));
 
-    prepareProcess();
-    showOnce(false);
-    showOnce(true);
-    const double selectorTime = medianMicroseconds([] { showOnce(false); }, repetitions);
-    const double dialogTime = medianMicroseconds([] { showOnce(true); }, repetitions);
-
-    const QString block = VexoCharSelectData::instance()->blockTitleOf(0x4E00);
-    const qsizetype cells = VexoCharSelectData::instance()->blockCodePoints(VexoCharSelectData::instance()->blockIndexOf(0x4E00)).size();
-    out << QStringLiteral("Character selector (build, show and paint; first time in a fresh process, median of %1 processes; then median of %2)\n")
-               .arg(processes)
-               .arg(repetitions);
-    if (selectorFirst < 0 || dialogFirst < 0) {
-        out << "  the first showings could not be measured in a child process\n";
+    QList<double> searches;
+    qsizetype hits = 0;
+    for (int i = 0; i < runs; ++i) {
+        const ChildRun run = runChild({QStringLiteral("--show"), QStringLiteral("search"), QString()});
+        const QList<QByteArray> fields = run.output.split(' ');
+        searches.append(fields.value(0).toDouble() / 1000.0);
+        hits = fields.value(1).toLongLong();
     }
-    out << QStringLiteral("  selector on %1 (%2 cells): %3 ms, then %4 ms\n")
-               .arg(block)
-               .arg(cells)
-               .arg(selectorFirst / 1000.0, 0, 'f', 1)
-               .arg(selectorTime / 1000.0, 0, 'f', 1);
-    out << QStringLiteral("  font dialog: %1 ms, then %2 ms\n").arg(dialogFirst / 1000.0, 0, 'f', 1).arg(dialogTime / 1000.0, 0, 'f', 1);
-    out << QStringLiteral("  ratio selector / font dialog: %1 first, %2 then (target: 1.00 or less)\n")
-               .arg(selectorFirst / std::max(dialogFirst, 0.001), 0, 'f', 2)
-               .arg(selectorTime / std::max(dialogTime, 0.001), 0, 'f', 2);
+    out << QStringLiteral("  first search in a fresh process: %1 ms, %2 hits (target 1 ms or less)\n").arg(median(searches), 0, 'f', 2).arg(hits);
+    // Against the target's own millisecond, as the search has no peer in a fresh process.
+    tableLine(QStringLiteral("charselect-first-search"), median(searches), 1.0, QStringLiteral("%1 ms, %2 hits").arg(median(searches), 0, 'f', 2).arg(hits));
     out.flush();
 }
 }
@@ -249,14 +280,11 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--first")) {
-        const bool dialog = arguments.at(2) == QLatin1String("dialog");
-        prepareProcess();
-        out << medianMicroseconds([dialog] { showOnce(dialog); }, 1) << '\n';
-        out.flush();
-        return 0;
+    if (arguments.size() == 4 && arguments.at(1) == QLatin1String("--show")) {
+        return showInChild(arguments.at(2), arguments.at(3));
     }
-    reportDatabase();
-    reportSelector();
+    reportMachine();
+    reportSearch();
+    reportFreshProcesses();
     return 0;
 }

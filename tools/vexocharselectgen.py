@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the character database that VexoCharSelectData reads.
+"""Writes the character database that VexoCharSelectData reads, and its search index.
 
 Reads UnicodeData.txt, NamesList.txt, Blocks.txt and Unihan_Readings.txt.bz2 from a Unicode
 character database folder (Debian's unicode-data package installs one under /usr/share/unicode) and
-writes the binary file compiled into the library:
+writes the binary files compiled into the library:
 
-    vexocharselectgen.py [--unicode-dir DIR] OUTPUT
+    vexocharselectgen.py [--unicode-dir DIR] [--index INDEX] [--block-names HEADER] OUTPUT
+
+OUTPUT is the database; INDEX (default: OUTPUT with "-data" replaced by "-index") the word index of
+its names and annotations, which the library reads in place instead of building it at run time;
+HEADER (default: src/charselect/vexocharselectblocknames_p.h of this repository) lists the block
+names for the translation tools, which cannot see texts that only the database holds.
 
 Everything is keyed by 16-bit record keys: the Basic Multilingual Plane without U+E000..U+EFFF (the
 first part of the private use area, which has no names to show) plus U+1F000..U+1FFFF, squeezed into
@@ -22,6 +27,7 @@ import os
 import re
 import struct
 import sys
+import unicodedata
 
 # Sections, in the order the selector shows them, each with its blocks in display order. Every block
 # that has record keys must appear exactly once.
@@ -352,21 +358,137 @@ def build(unicode_dir):
     return bytes(out)
 
 
+def split_into_words(text):
+    """The words of a text as the library's search sees them: runs of letters, digits and "+". The
+    library walks UTF-16 units, so a character beyond U+FFFF (two surrogates, no letters) ends a word."""
+    words = []
+    current = []
+    for c in text:
+        if c == '+' or (ord(c) <= 0xFFFF and unicodedata.category(c)[0] in 'LN'):
+            current.append(c)
+        elif current:
+            words.append(''.join(current))
+            current = []
+    if current:
+        words.append(''.join(current))
+    return words
+
+
+def lower(word):
+    # Character by character: the library lowers without context, so a final sigma stays a sigma.
+    return ''.join(c.lower() for c in word)
+
+
+def build_index(data):
+    """The search index of a database written by build(), in the layout VexoCharSelectSearchIndex
+    reads: every word of every name, alias, note and equivalent, and the code of each cross reference,
+    each with the sorted keys of the characters whose texts hold it."""
+    header = struct.unpack_from('<10I', data, 0)
+    blocks = (header[6] - header[5]) // 4
+    remapped = blocks in ACCEPTED_BLOCK_COUNTS
+
+    def code_point_of_key(key):
+        if remapped and key >= 0xF000:
+            return key + 0x10000
+        if remapped and key >= 0xE000:
+            return key + 0x1000
+        return key
+
+    def string_at(offset):
+        return data[offset:data.index(b'\0', offset)].decode('utf-8')
+
+    lists = {}
+
+    def index_text(key, text):
+        for word in split_into_words(text):
+            lists.setdefault(lower(word).encode('utf-8'), set()).add(key)
+
+    for record in range(header[1], header[2], 6):
+        key, offset = struct.unpack_from('<HI', data, record)
+        index_text(key, string_at(offset + 1))
+    for record in range(header[3], header[4], DETAIL_RECORD_SIZE):
+        fields = struct.unpack_from('<HIBIBIBIBIB', data, record)
+        key = fields[0]
+        for number in range(4):
+            offset, count = fields[1 + 2 * number], fields[2 + 2 * number]
+            for _ in range(count):
+                text = string_at(offset)
+                index_text(key, text)
+                offset += len(text.encode('utf-8')) + 1
+        offset, count = fields[9], fields[10]
+        for i in range(count):
+            target = struct.unpack_from('<H', data, offset + 2 * i)[0]
+            index_text(key, '%04X' % code_point_of_key(target))
+
+    words = sorted(lists)
+    word_starts, key_starts, text, keys = [], [], bytearray(), []
+    for word in words:
+        word_starts.append(len(text))
+        key_starts.append(len(keys))
+        text += word
+        keys += sorted(lists[word])
+    word_starts.append(len(text))
+    key_starts.append(len(keys))
+    out = bytearray(struct.pack('<II', len(data), len(words)))
+    out += struct.pack('<%dI' % len(word_starts), *word_starts)
+    out += struct.pack('<%dI' % len(key_starts), *key_starts)
+    out += text
+    out += struct.pack('<%dH' % len(keys), *keys)
+    return bytes(out)
+
+
+def block_names_header(data):
+    """A C++ header listing the block names of a database, each marked for translation in a context of
+    its own, in the order of the file."""
+    header = struct.unpack_from('<10I', data, 0)
+    names = data[header[4]:header[5]].split(b'\0')[:-1]
+    lines = [
+        '// Written by tools/vexocharselectgen.py from the block names of the character database; do not',
+        '// edit. The reader translates the names it reads from the database in the context below; this',
+        '// list only lets the translation tools see them.',
+        '#ifndef VEXOCHARSELECTBLOCKNAMES_P_H',
+        '#define VEXOCHARSELECTBLOCKNAMES_P_H',
+        '',
+        '#include <QtGlobal>',
+        '',
+        '[[maybe_unused]] static const char *const vexoCharSelectBlockNames[] = {',
+    ]
+    for name in names:
+        lines.append('    QT_TRANSLATE_NOOP("VexoCharSelectBlock", "%s"),' % name.decode('utf-8'))
+    lines += ['};', '', '#endif', '']
+    return '\n'.join(lines).encode('utf-8')
+
+
+def write_file(path, data):
+    # Written beside the target first, so a failed run never leaves half a file behind.
+    partial = path + '.partial'
+    with open(partial, 'wb') as f:
+        f.write(data)
+    os.replace(partial, path)
+
+
 def main():
     parser = argparse.ArgumentParser(description='Writes the character database of the character selector.')
     parser.add_argument('--unicode-dir', default='/usr/share/unicode',
                         help='folder of the Unicode character database files (default: %(default)s)')
+    parser.add_argument('--index', help='the search index file to write (default: beside the database)')
+    parser.add_argument('--block-names', help='the header of block names to write (default: in src/charselect)')
     parser.add_argument('output', help='the database file to write')
     args = parser.parse_args()
+    index_path = args.index
+    if not index_path:
+        head, tail = os.path.split(args.output)
+        index_path = os.path.join(head, tail.replace('-data', '-index') if '-data' in tail else tail + '-index')
     try:
         data = build(args.unicode_dir)
     except GeneratorError as error:
         sys.exit('%s: error: %s' % (os.path.basename(sys.argv[0]), error))
-    # Written beside the target first, so a failed run never leaves half a database behind.
-    partial = args.output + '.partial'
-    with open(partial, 'wb') as f:
-        f.write(data)
-    os.replace(partial, args.output)
+    index = build_index(data)
+    block_names = args.block_names or os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'src',
+                                                   'charselect', 'vexocharselectblocknames_p.h')
+    write_file(args.output, data)
+    write_file(index_path, index)
+    write_file(block_names, block_names_header(data))
 
 
 if __name__ == '__main__':

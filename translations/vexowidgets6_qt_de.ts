@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>FontHelpers</name>
+    <message>
+        <source>%1 [%2]</source>
+        <comment>@item Font name [foundry]</comment>
+        <translation>%1 [%2]</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>@item Font name</comment>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Change the visibility of the password</source>
@@ -17,6 +30,52 @@
         <source>Hide Password</source>
         <comment>@action:inmenu</comment>
         <translation>Passwort ausblenden</translation>
+    </message>
+    <message>
+        <source>Could not find the &quot;vexoeditfiletype&quot; executable in PATH.</source>
+        <translation>Das Programm „vexoeditfiletype“ wurde im Suchpfad (PATH) nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Could not start the &quot;vexoeditfiletype&quot; executable, please check your installation.</source>
+        <translation>Das Programm „vexoeditfiletype“ konnte nicht gestartet werden. Bitte überprüfen Sie Ihre Installation.</translation>
+    </message>
+    <message>
+        <source>Contextual Help</source>
+        <comment>@action:button accessible name</comment>
+        <translation>Kontexthilfe</translation>
+    </message>
+</context>
+<context>
+    <name>VexoActionSelector</name>
+    <message>
+        <source>&amp;Available:</source>
+        <comment>@label:listbox</comment>
+        <translation>&amp;Verfügbar:</translation>
+    </message>
+    <message>
+        <source>&amp;Selected:</source>
+        <comment>@label:listbox</comment>
+        <translation>&amp;Ausgewählt:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <comment>@action:button</comment>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <comment>@action:button</comment>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <comment>@action:button</comment>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <comment>@action:button</comment>
+        <translation>Nach unten</translation>
     </message>
 </context>
 <context>
@@ -40,6 +99,14 @@
         <source>Finish</source>
         <comment>@action:button</comment>
         <translation>Abschließen</translation>
+    </message>
+</context>
+<context>
+    <name>VexoBusyIndicatorWidget</name>
+    <message>
+        <source>Busy</source>
+        <comment>@info accessible name</comment>
+        <translation>Beschäftigt</translation>
     </message>
 </context>
 <context>
@@ -208,6 +275,729 @@
     <message>
         <source>XML decimal entity:</source>
         <translation>Dezimale XML-Entität:</translation>
+    </message>
+</context>
+<context>
+    <name>VexoCharSelectBlock</name>
+    <message>
+        <source>Basic Latin</source>
+        <translation>Basis-Lateinisch</translation>
+    </message>
+    <message>
+        <source>Latin-1 Supplement</source>
+        <translation>Lateinisch-1, Ergänzung</translation>
+    </message>
+    <message>
+        <source>Latin Extended-A</source>
+        <translation>Lateinisch, erweitert-A</translation>
+    </message>
+    <message>
+        <source>Latin Extended-B</source>
+        <translation>Lateinisch, erweitert-B</translation>
+    </message>
+    <message>
+        <source>IPA Extensions</source>
+        <translation>IPA-Erweiterungen</translation>
+    </message>
+    <message>
+        <source>Spacing Modifier Letters</source>
+        <translation>Modifizierende Zeichen mit Vorschub</translation>
+    </message>
+    <message>
+        <source>Combining Diacritical Marks</source>
+        <translation>Kombinierende diakritische Zeichen</translation>
+    </message>
+    <message>
+        <source>Greek and Coptic</source>
+        <translation>Griechisch und Koptisch</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Kyrillisch</translation>
+    </message>
+    <message>
+        <source>Cyrillic Supplement</source>
+        <translation>Kyrillisch, Ergänzung</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>Armenisch</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebräisch</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabisch</translation>
+    </message>
+    <message>
+        <source>Syriac</source>
+        <translation>Syrisch</translation>
+    </message>
+    <message>
+        <source>Arabic Supplement</source>
+        <translation>Arabisch, Ergänzung</translation>
+    </message>
+    <message>
+        <source>Thaana</source>
+        <translation>Thaana</translation>
+    </message>
+    <message>
+        <source>NKo</source>
+        <translation>N’Ko</translation>
+    </message>
+    <message>
+        <source>Samaritan</source>
+        <translation>Samaritanisch</translation>
+    </message>
+    <message>
+        <source>Mandaic</source>
+        <translation>Mandäisch</translation>
+    </message>
+    <message>
+        <source>Syriac Supplement</source>
+        <translation>Syrisch, Ergänzung</translation>
+    </message>
+    <message>
+        <source>Arabic Extended-B</source>
+        <translation>Arabisch, erweitert-B</translation>
+    </message>
+    <message>
+        <source>Arabic Extended-A</source>
+        <translation>Arabisch, erweitert-A</translation>
+    </message>
+    <message>
+        <source>Devanagari</source>
+        <translation>Devanagari</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>Bengalisch</translation>
+    </message>
+    <message>
+        <source>Gurmukhi</source>
+        <translation>Gurmukhi</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>Gujarati</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>Oriya</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>Tamilisch</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>Telugu</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>Kannada</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>Malayalam</translation>
+    </message>
+    <message>
+        <source>Sinhala</source>
+        <translation>Singhalesisch</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thailändisch</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>Laotisch</translation>
+    </message>
+    <message>
+        <source>Tibetan</source>
+        <translation>Tibetisch</translation>
+    </message>
+    <message>
+        <source>Myanmar</source>
+        <translation>Myanmar</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>Georgisch</translation>
+    </message>
+    <message>
+        <source>Hangul Jamo</source>
+        <translation>Hangul-Jamo</translation>
+    </message>
+    <message>
+        <source>Ethiopic</source>
+        <translation>Äthiopisch</translation>
+    </message>
+    <message>
+        <source>Ethiopic Supplement</source>
+        <translation>Äthiopisch, Ergänzung</translation>
+    </message>
+    <message>
+        <source>Cherokee</source>
+        <translation>Cherokee</translation>
+    </message>
+    <message>
+        <source>Unified Canadian Aboriginal Syllabics</source>
+        <translation>Vereinheitlichte Silbenzeichen kanadischer Ureinwohner</translation>
+    </message>
+    <message>
+        <source>Ogham</source>
+        <translation>Ogam</translation>
+    </message>
+    <message>
+        <source>Runic</source>
+        <translation>Runen</translation>
+    </message>
+    <message>
+        <source>Tagalog</source>
+        <translation>Tagalog</translation>
+    </message>
+    <message>
+        <source>Hanunoo</source>
+        <translation>Hanunó’o</translation>
+    </message>
+    <message>
+        <source>Buhid</source>
+        <translation>Buhid</translation>
+    </message>
+    <message>
+        <source>Tagbanwa</source>
+        <translation>Tagbanuwa</translation>
+    </message>
+    <message>
+        <source>Khmer</source>
+        <translation>Khmer</translation>
+    </message>
+    <message>
+        <source>Mongolian</source>
+        <translation>Mongolisch</translation>
+    </message>
+    <message>
+        <source>Unified Canadian Aboriginal Syllabics Extended</source>
+        <translation>Vereinheitlichte Silbenzeichen kanadischer Ureinwohner, erweitert</translation>
+    </message>
+    <message>
+        <source>Limbu</source>
+        <translation>Limbu</translation>
+    </message>
+    <message>
+        <source>Tai Le</source>
+        <translation>Tai Le</translation>
+    </message>
+    <message>
+        <source>New Tai Lue</source>
+        <translation>Neu-Tai-Lue</translation>
+    </message>
+    <message>
+        <source>Khmer Symbols</source>
+        <translation>Khmer-Symbole</translation>
+    </message>
+    <message>
+        <source>Buginese</source>
+        <translation>Buginesisch</translation>
+    </message>
+    <message>
+        <source>Tai Tham</source>
+        <translation>Lanna</translation>
+    </message>
+    <message>
+        <source>Combining Diacritical Marks Extended</source>
+        <translation>Kombinierende diakritische Zeichen, erweitert</translation>
+    </message>
+    <message>
+        <source>Balinese</source>
+        <translation>Balinesisch</translation>
+    </message>
+    <message>
+        <source>Sundanese</source>
+        <translation>Sundanesisch</translation>
+    </message>
+    <message>
+        <source>Batak</source>
+        <translation>Batak</translation>
+    </message>
+    <message>
+        <source>Lepcha</source>
+        <translation>Lepcha</translation>
+    </message>
+    <message>
+        <source>Ol Chiki</source>
+        <translation>Ol Chiki</translation>
+    </message>
+    <message>
+        <source>Cyrillic Extended-C</source>
+        <translation>Kyrillisch, erweitert-C</translation>
+    </message>
+    <message>
+        <source>Georgian Extended</source>
+        <translation>Georgisch, erweitert</translation>
+    </message>
+    <message>
+        <source>Sundanese Supplement</source>
+        <translation>Sundanesisch, Ergänzung</translation>
+    </message>
+    <message>
+        <source>Vedic Extensions</source>
+        <translation>Vedische Erweiterungen</translation>
+    </message>
+    <message>
+        <source>Phonetic Extensions</source>
+        <translation>Phonetische Erweiterungen</translation>
+    </message>
+    <message>
+        <source>Phonetic Extensions Supplement</source>
+        <translation>Phonetische Erweiterungen, Ergänzung</translation>
+    </message>
+    <message>
+        <source>Combining Diacritical Marks Supplement</source>
+        <translation>Kombinierende diakritische Zeichen, Ergänzung</translation>
+    </message>
+    <message>
+        <source>Latin Extended Additional</source>
+        <translation>Lateinisch, weitere Zusätze</translation>
+    </message>
+    <message>
+        <source>Greek Extended</source>
+        <translation>Griechisch, erweitert</translation>
+    </message>
+    <message>
+        <source>General Punctuation</source>
+        <translation>Allgemeine Interpunktion</translation>
+    </message>
+    <message>
+        <source>Superscripts and Subscripts</source>
+        <translation>Hoch- und tiefgestellte Zeichen</translation>
+    </message>
+    <message>
+        <source>Currency Symbols</source>
+        <translation>Währungszeichen</translation>
+    </message>
+    <message>
+        <source>Combining Diacritical Marks for Symbols</source>
+        <translation>Kombinierende diakritische Zeichen für Symbole</translation>
+    </message>
+    <message>
+        <source>Letterlike Symbols</source>
+        <translation>Buchstabenähnliche Symbole</translation>
+    </message>
+    <message>
+        <source>Number Forms</source>
+        <translation>Zahlzeichen</translation>
+    </message>
+    <message>
+        <source>Arrows</source>
+        <translation>Pfeile</translation>
+    </message>
+    <message>
+        <source>Mathematical Operators</source>
+        <translation>Mathematische Operatoren</translation>
+    </message>
+    <message>
+        <source>Miscellaneous Technical</source>
+        <translation>Verschiedene technische Zeichen</translation>
+    </message>
+    <message>
+        <source>Control Pictures</source>
+        <translation>Symbole für Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>Optical Character Recognition</source>
+        <translation>Optische Zeichenerkennung</translation>
+    </message>
+    <message>
+        <source>Enclosed Alphanumerics</source>
+        <translation>Umschlossene alphanumerische Zeichen</translation>
+    </message>
+    <message>
+        <source>Box Drawing</source>
+        <translation>Rahmenzeichen</translation>
+    </message>
+    <message>
+        <source>Block Elements</source>
+        <translation>Blockelemente</translation>
+    </message>
+    <message>
+        <source>Geometric Shapes</source>
+        <translation>Geometrische Formen</translation>
+    </message>
+    <message>
+        <source>Miscellaneous Symbols</source>
+        <translation>Verschiedene Symbole</translation>
+    </message>
+    <message>
+        <source>Dingbats</source>
+        <translation>Dingbats</translation>
+    </message>
+    <message>
+        <source>Miscellaneous Mathematical Symbols-A</source>
+        <translation>Verschiedene mathematische Symbole-A</translation>
+    </message>
+    <message>
+        <source>Supplemental Arrows-A</source>
+        <translation>Zusätzliche Pfeile-A</translation>
+    </message>
+    <message>
+        <source>Braille Patterns</source>
+        <translation>Braille-Muster</translation>
+    </message>
+    <message>
+        <source>Supplemental Arrows-B</source>
+        <translation>Zusätzliche Pfeile-B</translation>
+    </message>
+    <message>
+        <source>Miscellaneous Mathematical Symbols-B</source>
+        <translation>Verschiedene mathematische Symbole-B</translation>
+    </message>
+    <message>
+        <source>Supplemental Mathematical Operators</source>
+        <translation>Zusätzliche mathematische Operatoren</translation>
+    </message>
+    <message>
+        <source>Miscellaneous Symbols and Arrows</source>
+        <translation>Verschiedene Symbole und Pfeile</translation>
+    </message>
+    <message>
+        <source>Glagolitic</source>
+        <translation>Glagolitisch</translation>
+    </message>
+    <message>
+        <source>Latin Extended-C</source>
+        <translation>Lateinisch, erweitert-C</translation>
+    </message>
+    <message>
+        <source>Coptic</source>
+        <translation>Koptisch</translation>
+    </message>
+    <message>
+        <source>Georgian Supplement</source>
+        <translation>Georgisch, Ergänzung</translation>
+    </message>
+    <message>
+        <source>Tifinagh</source>
+        <translation>Tifinagh</translation>
+    </message>
+    <message>
+        <source>Ethiopic Extended</source>
+        <translation>Äthiopisch, erweitert</translation>
+    </message>
+    <message>
+        <source>Cyrillic Extended-A</source>
+        <translation>Kyrillisch, erweitert-A</translation>
+    </message>
+    <message>
+        <source>Supplemental Punctuation</source>
+        <translation>Zusätzliche Interpunktion</translation>
+    </message>
+    <message>
+        <source>CJK Radicals Supplement</source>
+        <translation>CJK-Radikale, Ergänzung</translation>
+    </message>
+    <message>
+        <source>Kangxi Radicals</source>
+        <translation>Kangxi-Radikale</translation>
+    </message>
+    <message>
+        <source>Ideographic Description Characters</source>
+        <translation>Ideografische Beschreibungszeichen</translation>
+    </message>
+    <message>
+        <source>CJK Symbols and Punctuation</source>
+        <translation>CJK-Symbole und -Interpunktion</translation>
+    </message>
+    <message>
+        <source>Hiragana</source>
+        <translation>Hiragana</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
+    <message>
+        <source>Bopomofo</source>
+        <translation>Bopomofo</translation>
+    </message>
+    <message>
+        <source>Hangul Compatibility Jamo</source>
+        <translation>Hangul-Jamo zur Kompatibilität</translation>
+    </message>
+    <message>
+        <source>Kanbun</source>
+        <translation>Kanbun</translation>
+    </message>
+    <message>
+        <source>Bopomofo Extended</source>
+        <translation>Bopomofo, erweitert</translation>
+    </message>
+    <message>
+        <source>CJK Strokes</source>
+        <translation>CJK-Striche</translation>
+    </message>
+    <message>
+        <source>Katakana Phonetic Extensions</source>
+        <translation>Phonetische Erweiterungen für Katakana</translation>
+    </message>
+    <message>
+        <source>Enclosed CJK Letters and Months</source>
+        <translation>Umschlossene CJK-Buchstaben und -Monate</translation>
+    </message>
+    <message>
+        <source>CJK Compatibility</source>
+        <translation>CJK-Kompatibilität</translation>
+    </message>
+    <message>
+        <source>CJK Unified Ideographs Extension A</source>
+        <translation>Vereinheitlichte CJK-Ideogramme, Erweiterung A</translation>
+    </message>
+    <message>
+        <source>Yijing Hexagram Symbols</source>
+        <translation>I-Ging-Hexagramme</translation>
+    </message>
+    <message>
+        <source>CJK Unified Ideographs</source>
+        <translation>Vereinheitlichte CJK-Ideogramme</translation>
+    </message>
+    <message>
+        <source>Yi Syllables</source>
+        <translation>Yi-Silbenzeichen</translation>
+    </message>
+    <message>
+        <source>Yi Radicals</source>
+        <translation>Yi-Radikale</translation>
+    </message>
+    <message>
+        <source>Lisu</source>
+        <translation>Lisu</translation>
+    </message>
+    <message>
+        <source>Vai</source>
+        <translation>Vai</translation>
+    </message>
+    <message>
+        <source>Cyrillic Extended-B</source>
+        <translation>Kyrillisch, erweitert-B</translation>
+    </message>
+    <message>
+        <source>Bamum</source>
+        <translation>Bamum</translation>
+    </message>
+    <message>
+        <source>Modifier Tone Letters</source>
+        <translation>Modifizierende Tonzeichen</translation>
+    </message>
+    <message>
+        <source>Latin Extended-D</source>
+        <translation>Lateinisch, erweitert-D</translation>
+    </message>
+    <message>
+        <source>Syloti Nagri</source>
+        <translation>Syloti Nagri</translation>
+    </message>
+    <message>
+        <source>Common Indic Number Forms</source>
+        <translation>Allgemeine indische Zahlzeichen</translation>
+    </message>
+    <message>
+        <source>Phags-pa</source>
+        <translation>Phagspa</translation>
+    </message>
+    <message>
+        <source>Saurashtra</source>
+        <translation>Saurashtra</translation>
+    </message>
+    <message>
+        <source>Devanagari Extended</source>
+        <translation>Devanagari, erweitert</translation>
+    </message>
+    <message>
+        <source>Kayah Li</source>
+        <translation>Kayah Li</translation>
+    </message>
+    <message>
+        <source>Rejang</source>
+        <translation>Rejang</translation>
+    </message>
+    <message>
+        <source>Hangul Jamo Extended-A</source>
+        <translation>Hangul-Jamo, erweitert-A</translation>
+    </message>
+    <message>
+        <source>Javanese</source>
+        <translation>Javanisch</translation>
+    </message>
+    <message>
+        <source>Myanmar Extended-B</source>
+        <translation>Myanmar, erweitert-B</translation>
+    </message>
+    <message>
+        <source>Cham</source>
+        <translation>Cham</translation>
+    </message>
+    <message>
+        <source>Myanmar Extended-A</source>
+        <translation>Myanmar, erweitert-A</translation>
+    </message>
+    <message>
+        <source>Tai Viet</source>
+        <translation>Tai Viet</translation>
+    </message>
+    <message>
+        <source>Meetei Mayek Extensions</source>
+        <translation>Meitei-Mayek, Erweiterungen</translation>
+    </message>
+    <message>
+        <source>Ethiopic Extended-A</source>
+        <translation>Äthiopisch, erweitert-A</translation>
+    </message>
+    <message>
+        <source>Latin Extended-E</source>
+        <translation>Lateinisch, erweitert-E</translation>
+    </message>
+    <message>
+        <source>Cherokee Supplement</source>
+        <translation>Cherokee, Ergänzung</translation>
+    </message>
+    <message>
+        <source>Meetei Mayek</source>
+        <translation>Meitei-Mayek</translation>
+    </message>
+    <message>
+        <source>Hangul Syllables</source>
+        <translation>Hangul-Silbenzeichen</translation>
+    </message>
+    <message>
+        <source>Hangul Jamo Extended-B</source>
+        <translation>Hangul-Jamo, erweitert-B</translation>
+    </message>
+    <message>
+        <source>High Surrogates</source>
+        <translation>Hohe Surrogate</translation>
+    </message>
+    <message>
+        <source>High Private Use Surrogates</source>
+        <translation>Hohe Surrogate zur privaten Nutzung</translation>
+    </message>
+    <message>
+        <source>Low Surrogates</source>
+        <translation>Niedrige Surrogate</translation>
+    </message>
+    <message>
+        <source>Private Use Area</source>
+        <translation>Bereich zur privaten Nutzung</translation>
+    </message>
+    <message>
+        <source>CJK Compatibility Ideographs</source>
+        <translation>CJK-Kompatibilitätsideogramme</translation>
+    </message>
+    <message>
+        <source>Alphabetic Presentation Forms</source>
+        <translation>Alphabetische Präsentationsformen</translation>
+    </message>
+    <message>
+        <source>Arabic Presentation Forms-A</source>
+        <translation>Arabische Präsentationsformen-A</translation>
+    </message>
+    <message>
+        <source>Variation Selectors</source>
+        <translation>Variantenselektoren</translation>
+    </message>
+    <message>
+        <source>Vertical Forms</source>
+        <translation>Vertikale Formen</translation>
+    </message>
+    <message>
+        <source>Combining Half Marks</source>
+        <translation>Kombinierende halbe diakritische Zeichen</translation>
+    </message>
+    <message>
+        <source>CJK Compatibility Forms</source>
+        <translation>CJK-Kompatibilitätsformen</translation>
+    </message>
+    <message>
+        <source>Small Form Variants</source>
+        <translation>Kleine Formvarianten</translation>
+    </message>
+    <message>
+        <source>Arabic Presentation Forms-B</source>
+        <translation>Arabische Präsentationsformen-B</translation>
+    </message>
+    <message>
+        <source>Halfwidth and Fullwidth Forms</source>
+        <translation>Halbbreite und vollbreite Formen</translation>
+    </message>
+    <message>
+        <source>Specials</source>
+        <translation>Spezielles</translation>
+    </message>
+    <message>
+        <source>Mahjong Tiles</source>
+        <translation>Mahjongg-Steine</translation>
+    </message>
+    <message>
+        <source>Domino Tiles</source>
+        <translation>Dominosteine</translation>
+    </message>
+    <message>
+        <source>Playing Cards</source>
+        <translation>Spielkarten</translation>
+    </message>
+    <message>
+        <source>Enclosed Alphanumeric Supplement</source>
+        <translation>Umschlossene alphanumerische Zeichen, Ergänzung</translation>
+    </message>
+    <message>
+        <source>Enclosed Ideographic Supplement</source>
+        <translation>Umschlossene Ideogramme, Ergänzung</translation>
+    </message>
+    <message>
+        <source>Miscellaneous Symbols and Pictographs</source>
+        <translation>Verschiedene piktografische Symbole</translation>
+    </message>
+    <message>
+        <source>Emoticons</source>
+        <translation>Smileys</translation>
+    </message>
+    <message>
+        <source>Ornamental Dingbats</source>
+        <translation>Ornamentale Dingbats</translation>
+    </message>
+    <message>
+        <source>Transport and Map Symbols</source>
+        <translation>Verkehrs- und Kartensymbole</translation>
+    </message>
+    <message>
+        <source>Alchemical Symbols</source>
+        <translation>Alchemistische Symbole</translation>
+    </message>
+    <message>
+        <source>Geometric Shapes Extended</source>
+        <translation>Geometrische Formen, erweitert</translation>
+    </message>
+    <message>
+        <source>Supplemental Arrows-C</source>
+        <translation>Zusätzliche Pfeile-C</translation>
+    </message>
+    <message>
+        <source>Supplemental Symbols and Pictographs</source>
+        <translation>Zusätzliche piktografische Symbole</translation>
+    </message>
+    <message>
+        <source>Chess Symbols</source>
+        <translation>Schachsymbole</translation>
+    </message>
+    <message>
+        <source>Symbols and Pictographs Extended-A</source>
+        <translation>Piktografische Symbole, erweitert-A</translation>
+    </message>
+    <message>
+        <source>Symbols for Legacy Computing</source>
+        <translation>Symbole für historische Computer</translation>
     </message>
 </context>
 <context>
@@ -687,6 +1477,168 @@
     </message>
 </context>
 <context>
+    <name>VexoEditListWidget</name>
+    <message>
+        <source>&amp;Add</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <comment>@action:button</comment>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <comment>@action:button</comment>
+        <translation>Nach &amp;unten</translation>
+    </message>
+</context>
+<context>
+    <name>VexoFontChooser</name>
+    <message>
+        <source>Normal</source>
+        <comment>QFontDatabase</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>@item Font style</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <comment>@item font</comment>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Oblique</source>
+        <comment>@item font</comment>
+        <translation>Schräg</translation>
+    </message>
+    <message>
+        <source>Requested Font</source>
+        <comment>@title:group</comment>
+        <translation>Gewünschte Schrift</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>@item font</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <comment>@item font</comment>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Bold Condensed Oblique</source>
+        <comment>@item font</comment>
+        <translation>Fett schmal schräg</translation>
+    </message>
+    <message>
+        <source>The Quick Brown Fox Jumps Over The Lazy Dog</source>
+        <translation>Franz jagt im komplett verwahrlosten Taxi quer durch Bayern</translation>
+    </message>
+</context>
+<context>
+    <name>VexoFontChooserDialog</name>
+    <message>
+        <source>Select Font</source>
+        <comment>@title:window</comment>
+        <translation>Schrift auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>VexoFontChooserWidget</name>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Schrift:</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Schriftstil</translation>
+    </message>
+    <message>
+        <source>Font style:</source>
+        <translation>Schriftstil:</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>Relativ</translation>
+    </message>
+    <message>
+        <source>Sample:</source>
+        <translation>Beispiel:</translation>
+    </message>
+    <message>
+        <source>This sample text illustrates the current settings. You may edit it to test special characters.</source>
+        <translation>Dieser Beispieltext zeigt die aktuellen Einstellungen. Sie können ihn bearbeiten, um Sonderzeichen zu testen.</translation>
+    </message>
+    <message>
+        <source>Show only monospaced fonts</source>
+        <translation>Nur Schriften mit fester Zeichenbreite anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>VexoFontRequester</name>
+    <message>
+        <source>Choose font…</source>
+        <comment>@info:tooltip</comment>
+        <translation>Schrift wählen …</translation>
+    </message>
+    <message>
+        <source>Preview of the selected font</source>
+        <comment>@info:tooltip</comment>
+        <translation>Vorschau der ausgewählten Schrift</translation>
+    </message>
+    <message>
+        <source>This is a preview of the selected font. You can change it by clicking the &quot;Choose Font...&quot; button.</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Dies ist eine Vorschau der ausgewählten Schrift. Sie können sie über den Knopf „Schrift wählen …“ ändern.</translation>
+    </message>
+    <message>
+        <source>Preview of the &quot;%1&quot; font</source>
+        <comment>@info:tooltip</comment>
+        <translation>Vorschau der Schrift „%1“</translation>
+    </message>
+    <message>
+        <source>This is a preview of the &quot;%1&quot; font. You can change it by clicking the &quot;Choose Font...&quot; button.</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Dies ist eine Vorschau der Schrift „%1“. Sie können sie über den Knopf „Schrift wählen …“ ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>VexoLed</name>
+    <message>
+        <source>LED on</source>
+        <comment>Accessible name of a Led whose state is on</comment>
+        <translation>LED an</translation>
+    </message>
+    <message>
+        <source>LED off</source>
+        <comment>Accessible name of a Led whose state is off</comment>
+        <translation>LED aus</translation>
+    </message>
+</context>
+<context>
     <name>VexoMessageBox</name>
     <message>
         <source>Details</source>
@@ -747,6 +1699,44 @@
         <source>Close message</source>
         <comment>@info:tooltip</comment>
         <translation>Nachricht schließen</translation>
+    </message>
+</context>
+<context>
+    <name>VexoMimeTypeChooser</name>
+    <message>
+        <source>Search for file type or filename pattern…</source>
+        <comment>@info:placeholder</comment>
+        <translation>Nach Dateityp oder Dateinamenmuster suchen …</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <comment>@label:textbox</comment>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>MIME Type</source>
+        <comment>@title:column</comment>
+        <translation>MIME-Typ</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <comment>@title:column</comment>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <comment>@title:column</comment>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>&amp;Edit…</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Bearbeiten …</translation>
+    </message>
+    <message>
+        <source>Launch the MIME type editor</source>
+        <comment>@info:tooltip</comment>
+        <translation>Den Editor für MIME-Typen starten</translation>
     </message>
 </context>
 <context>
@@ -888,6 +1878,73 @@ Möchten Sie dieses Passwort trotzdem verwenden?</translation>
         <source>Password</source>
         <comment>@title:window</comment>
         <translation>Passwort</translation>
+    </message>
+</context>
+<context>
+    <name>VexoPixmapRegionSelectorDialog</name>
+    <message>
+        <source>Select Region of Image</source>
+        <comment>@title:window</comment>
+        <translation>Bildbereich auswählen</translation>
+    </message>
+    <message>
+        <source>Please click and drag on the image to select the region of interest:</source>
+        <comment>@label:chooser</comment>
+        <translation>Bitte klicken und ziehen Sie im Bild, um den gewünschten Bereich auszuwählen:</translation>
+    </message>
+</context>
+<context>
+    <name>VexoPixmapRegionSelectorWidget</name>
+    <message>
+        <source>Image Operations</source>
+        <comment>@title:menu</comment>
+        <translation>Bildbearbeitung</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate Clockwise</source>
+        <comment>@action:inmenu</comment>
+        <translation>Im &amp;Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <source>Rotate &amp;Counterclockwise</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Gegen den Uhrzeigersinn drehen</translation>
+    </message>
+</context>
+<context>
+    <name>VexoRatingWidget</name>
+    <message>
+        <source>%1 of %2</source>
+        <comment>@info rating out of maximum</comment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <comment>@label accessible name</comment>
+        <translation>Bewertung</translation>
+    </message>
+</context>
+<context>
+    <name>VexoRecentFilesMenu</name>
+    <message>
+        <source>No Entries</source>
+        <translation>Keine Einträge</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>Recent Files</source>
+        <translation>Zuletzt geöffnete Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>VexoSplitterCollapserButton</name>
+    <message>
+        <source>Collapse or restore the pane</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Bereich einklappen oder wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +2200,24 @@ So können Sie verschiedene Einstellungen ausprobieren.</translation>
         <source>Time cannot be later than %1</source>
         <comment>@info</comment>
         <translation>Die Uhrzeit darf nicht nach %1 liegen</translation>
+    </message>
+</context>
+<context>
+    <name>VexoToggleFullScreenAction</name>
+    <message>
+        <source>F&amp;ull Screen Mode</source>
+        <comment>@action:inmenu</comment>
+        <translation>Voll&amp;bildmodus</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <comment>@action:intoolbar</comment>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Display the window in full screen</source>
+        <comment>@info:tooltip</comment>
+        <translation>Das Fenster im Vollbildmodus anzeigen</translation>
     </message>
 </context>
 </TS>

@@ -1,17 +1,20 @@
 #include "vexocharselectdata_p.h"
+#include "vexocharselectdetails_p.h"
+#include "vexocharselectindex_p.h"
 #include "vexotestsupport.h"
 
 #include <QFile>
 #include <QFont>
 #include <QHash>
 #include <QResource>
-#include <QSemaphore>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QTranslator>
 #include <QtEndian>
 
 #include <algorithm>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace
 {
@@ -113,6 +116,8 @@ private Q_SLOTS:
     void unusableFileGivesEmptyAnswers_data();
     void unusableFileGivesEmptyAnswers();
     void truncatedFileReadsNothingPastItsEnd();
+    void damagedCategoryFallsBackToQt_data();
+    void damagedCategoryFallsBackToQt();
     void annotationsOfKnownCharacters();
     void crossReferencesKeepTheirCodePoints();
     void notesOfHeadersStayWithHeaders();
@@ -131,7 +136,8 @@ private Q_SLOTS:
     void searchMatchesBruteForce_data();
     void searchMatchesBruteForce();
     void searchFindsReferrersByCode();
-    void searchBeforeIndexIsReadyWaits();
+    void damagedIndexIsReplaced_data();
+    void damagedIndexIsReplaced();
     void searchTakesAnyText_data();
     void searchTakesAnyText();
 
@@ -156,7 +162,7 @@ void VexoCharSelectDataTest::initTestCase()
 
     // The oracle reads the stored names itself, since characterName() composes names the file lacks.
     const auto addText = [this](uint codePoint, const QString &text) {
-        for (const QString &word : VexoCharSelectData::splitIntoWords(text)) {
+        for (const QString &word : VexoCharSelectSearchIndex::splitIntoWords(text)) {
             m_words[codePoint].append(word.toLower());
         }
     };
@@ -185,6 +191,14 @@ void VexoCharSelectDataTest::databaseIsCompiledInUncompressed()
     QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
     QCOMPARE(headerValue(m_bytes, 0), 40u);
     QVERIFY(m_blockCount >= 174 && m_blockCount <= 180);
+
+    // The search index too is read in place, and belongs to this very database.
+    const QResource index(QStringLiteral(":/nuvo6/vexocharselect/vexocharselect-index"));
+    QVERIFY(index.isValid());
+    QCOMPARE(index.compressionAlgorithm(), QResource::NoCompression);
+    const VexoCharSelectSearchIndex stored(QByteArray::fromRawData(reinterpret_cast<const char *>(index.data()), qsizetype(index.size())));
+    QVERIFY(stored.isValid());
+    QCOMPARE(stored.databaseSize(), quint32(m_bytes.size()));
 }
 
 void VexoCharSelectDataTest::firstLookupFindsAliasOfNull()
@@ -339,22 +353,121 @@ void VexoCharSelectDataTest::unusableFileGivesEmptyAnswers()
     QCOMPARE(data.characterName(0x41), QStringLiteral("LATIN CAPITAL LETTER A"));
 }
 
-// The header of a cut-off file still promises all tables: every offset beyond the cut must read as
-// nothing, in the lookups and in the index build alike.
+// Bytes that end right before an inaccessible page: a read of even one byte past their end crashes,
+// where a read past the end of a QByteArray would meet its allocation and go unnoticed.
+class GuardedBytes
+{
+public:
+    explicit GuardedBytes(qsizetype capacity)
+        : m_page(sysconf(_SC_PAGESIZE))
+    {
+        m_size = (capacity + m_page - 1) / m_page * m_page + m_page;
+        void *memory = mmap(nullptr, size_t(m_size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED || mprotect(static_cast<char *>(memory) + m_size - m_page, size_t(m_page), PROT_NONE) != 0) {
+            qFatal("cannot map the guarded bytes");
+        }
+        m_memory = static_cast<char *>(memory);
+    }
+    ~GuardedBytes()
+    {
+        munmap(m_memory, size_t(m_size));
+    }
+    Q_DISABLE_COPY(GuardedBytes)
+
+    // The first count bytes of data, ending at the guard page; not copied again by the QByteArray.
+    QByteArray place(const QByteArray &data, qsizetype count)
+    {
+        char *start = m_memory + m_size - m_page - count;
+        memcpy(start, data.constData(), size_t(count));
+        return QByteArray::fromRawData(start, count);
+    }
+
+private:
+    qsizetype m_page;
+    qsizetype m_size = 0;
+    char *m_memory = nullptr;
+};
+
+// The header of a cut-off file still promises all tables. Each table's last kilobyte is cut at every
+// offset, and whatever the cut leaves of a record or a string is read: the records around the cut in
+// each index, every block and section, and a few fixed characters.
 void VexoCharSelectDataTest::truncatedFileReadsNothingPastItsEnd()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("truncated"));
-    QVERIFY(writeFile(path, m_bytes.left(headerValue(m_bytes, 1) + 6)));
-    VexoCharSelectData data(path);
-    QVERIFY(data.ensureLoaded());
-    QVERIFY(data.aliasNames(0).isEmpty());
-    QVERIFY(data.annotationNotes(0x20).isEmpty());
-    QVERIFY(data.crossReferenceCodePoints(0x20).isEmpty());
-    QVERIFY(data.ideographReadings(0x4E00).isEmpty());
-    QVERIFY(data.blockTitle(0).isEmpty());
-    data.generalCategory(0);
-    data.searchCharacters(QStringLiteral("latin"));
+    GuardedBytes guarded(m_bytes.size());
+    const auto readEverything = [this](VexoCharSelectData &data, qsizetype cut) {
+        QVERIFY(data.ensureLoaded());
+        QList<uint> codePoints{0, 0x41, 0x20AC, 0x4E00, 0xFFFD, 0x1F600};
+        const std::pair<int, int> indexes[] = {{1, 6}, {3, 27}, {9, 30}};
+        for (const auto &[slot, recordSize] : indexes) {
+            const qsizetype start = headerValue(m_bytes, slot);
+            const qsizetype end = slot == 9 ? m_bytes.size() : headerValue(m_bytes, slot + 1);
+            if (cut >= start && cut < end + recordSize) {
+                const qsizetype record = start + (cut - start) / recordSize * recordSize;
+                for (const qsizetype at : {record - recordSize, record}) {
+                    if (at >= start && at < end) {
+                        codePoints.append(m_data->fromRecordKey(valueAt<quint16>(m_bytes, at)));
+                    }
+                }
+            }
+        }
+        for (const uint c : std::as_const(codePoints)) {
+            data.characterName(c);
+            data.generalCategory(c);
+            data.aliasNames(c);
+            data.annotationNotes(c);
+            data.approximateEquivalentTexts(c);
+            data.equivalentTexts(c);
+            data.crossReferenceCodePoints(c);
+            data.ideographReadings(c);
+            data.blockContaining(c);
+        }
+        data.sectionTitles();
+        data.sectionBlockList(0);
+        for (int section = 1; section <= 15; ++section) {
+            data.sectionTitle(section);
+        }
+        for (const int block : {0, m_blockCount - 2, m_blockCount - 1}) {
+            data.blockTitle(block);
+            data.blockCodePoints(block);
+            data.sectionIndexOfBlock(block);
+        }
+    };
+
+    for (int slot = 1; slot <= 10; ++slot) {
+        const qsizetype end = slot == 10 ? m_bytes.size() : headerValue(m_bytes, slot);
+        const qsizetype begin = std::max<qsizetype>(slot == 1 ? 40 : headerValue(m_bytes, slot - 1), end - 1024);
+        for (qsizetype cut = begin; cut < end; ++cut) {
+            const auto data = VexoCharSelectData::fromBytes(guarded.place(m_bytes, cut));
+            readEverything(*data, cut);
+        }
+    }
+    // The index build reads whole records only, so a cut inside the last one of each index shows it.
+    for (const qsizetype cut : {qsizetype(headerValue(m_bytes, 2)) - 3, qsizetype(headerValue(m_bytes, 4)) - 13}) {
+        const auto data = VexoCharSelectData::fromBytes(guarded.place(m_bytes, cut));
+        QVERIFY(data->ensureLoaded());
+        data->searchCharacters(QStringLiteral("latin"));
+    }
+}
+
+void VexoCharSelectDataTest::damagedCategoryFallsBackToQt_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::newRow("zero") << 0;
+    QTest::newRow("one past the last") << int(QChar::Symbol_Other) + 2;
+    QTest::newRow("largest byte") << 255;
+}
+
+void VexoCharSelectDataTest::damagedCategoryFallsBackToQt()
+{
+    QFETCH(int, stored);
+    QByteArray bytes = smallDatabase(180, 0xEB00);
+    const qsizetype name = bytes.indexOf("LATIN CAPITAL LETTER A");
+    QVERIFY(name > 0);
+    bytes[name - 1] = char(stored);
+    const auto data = VexoCharSelectData::fromBytes(bytes);
+    QCOMPARE(data->characterName(0x41), QStringLiteral("LATIN CAPITAL LETTER A"));
+    QCOMPARE(data->generalCategory(0x41), QChar::Letter_Uppercase);
+    QVERIFY(data->isPrintableCharacter(0x41));
 }
 
 void VexoCharSelectDataTest::annotationsOfKnownCharacters()
@@ -481,14 +594,14 @@ void VexoCharSelectDataTest::glyphHtml()
 {
     QFont font;
     font.setFamily(QStringLiteral("Sans"));
-    QCOMPARE(m_data->glyphHtml(0x41, font), QStringLiteral("<font size=\"+4\" face=\"Sans\">&#65;</font>"));
-    QCOMPARE(m_data->glyphHtml(0x200B, font), QStringLiteral("<b>Non-printable</b>"));
-    QCOMPARE(m_data->glyphHtml(0xFDD0, font), QStringLiteral("<b>Non-printable</b>"));
-    QVERIFY(m_data->glyphHtml(0x301, font).contains(QStringLiteral("(ab&#769;c)")));
-    QCOMPARE(VexoCharSelectData::combiningGlyphHtml(0x301), QStringLiteral("&nbsp;&#769;&nbsp; (ab&#769;c)"));
+    QCOMPARE(VexoCharSelectDetails::glyphHtml(0x41, font), QStringLiteral("<font size=\"+4\" face=\"Sans\">&#65;</font>"));
+    QCOMPARE(VexoCharSelectDetails::glyphHtml(0x200B, font), QStringLiteral("<b>Non-printable</b>"));
+    QCOMPARE(VexoCharSelectDetails::glyphHtml(0xFDD0, font), QStringLiteral("<b>Non-printable</b>"));
+    QVERIFY(VexoCharSelectDetails::glyphHtml(0x301, font).contains(QStringLiteral("(ab&#769;c)")));
+    QCOMPARE(VexoCharSelectDetails::combiningGlyphHtml(0x301), QStringLiteral("&nbsp;&#769;&nbsp; (ab&#769;c)"));
 
     font.setFamily(QStringLiteral("Evil\" onmouseover=\"x<b>"));
-    QCOMPARE(m_data->glyphHtml(0x41, font),
+    QCOMPARE(VexoCharSelectDetails::glyphHtml(0x41, font),
              QStringLiteral("<font size=\"+4\" face=\"Evil&quot; onmouseover=&quot;x&lt;b&gt;\">&#65;</font>"));
 }
 
@@ -610,7 +723,7 @@ void VexoCharSelectDataTest::splitIntoWords()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, words);
-    QCOMPARE(VexoCharSelectData::splitIntoWords(text), words);
+    QCOMPARE(VexoCharSelectSearchIndex::splitIntoWords(text), words);
 }
 
 void VexoCharSelectDataTest::germanTextsAgree()
@@ -624,7 +737,18 @@ void VexoCharSelectDataTest::germanTextsAgree()
     const QString all = m_data->sectionTitle(0);
     const QString privateUse = m_data->characterName(0xE000);
     const QString category = VexoCharSelectData::categoryLabel(QChar::Letter_Uppercase);
+    QStringList blocks;
+    for (int block = 0; block < m_blockCount; ++block) {
+        blocks.append(m_data->blockTitle(block));
+    }
     QCoreApplication::removeTranslator(&german);
+    QStringList untranslated;
+    for (int block = 0; block < m_blockCount; ++block) {
+        const QByteArray name = m_data->blockTitle(block).toUtf8();
+        if (german.translate("VexoCharSelectBlock", name.constData()).isEmpty()) {
+            untranslated.append(QString::fromUtf8(name));
+        }
+    }
 
     QCOMPARE(titles.at(0), QStringLiteral("Alle"));
     QCOMPARE(titles.at(1), QStringLiteral("Europ\u00E4ische Schriften"));
@@ -635,6 +759,10 @@ void VexoCharSelectDataTest::germanTextsAgree()
     QVERIFY(combining);
     QCOMPARE(privateUse, QStringLiteral("<Privat genutzt>"));
     QCOMPARE(category, QStringLiteral("Buchstabe, Gro\u00DFbuchstabe"));
+    // Every block name has its German one (some, such as Thaana, read the same).
+    QCOMPARE(blocks.at(0), QStringLiteral("Basis-Lateinisch"));
+    QCOMPARE(blocks.at(m_data->blockIndexOf(0x4E00)), QStringLiteral("Vereinheitlichte CJK-Ideogramme"));
+    QCOMPARE(untranslated, QStringList());
 }
 
 QList<uint> VexoCharSelectDataTest::bruteForceSearch(const QStringList &words) const
@@ -722,29 +850,31 @@ void VexoCharSelectDataTest::searchFindsReferrersByCode()
     QVERIFY(m_data->searchCharacters(QStringLiteral("grinning face")).contains(0x1F600));
 }
 
-void VexoCharSelectDataTest::searchBeforeIndexIsReadyWaits()
+void VexoCharSelectDataTest::damagedIndexIsReplaced_data()
 {
-    // Every thread of the pool busy: the index task stays queued until the search takes it over.
-    QThreadPool *pool = QThreadPool::globalInstance();
-    QSemaphore release;
-    QSemaphore started;
-    const int threads = pool->maxThreadCount();
-    for (int i = 0; i < threads; ++i) {
-        pool->start([&release, &started] {
-            started.release();
-            release.acquire();
-        });
+    QTest::addColumn<QByteArray>("index");
+    const QByteArray built = VexoCharSelectSearchIndex::build(m_bytes);
+    QByteArray otherDatabase = built;
+    otherDatabase[0] = char(otherDatabase[0] + 1);
+    QByteArray hugeCount = built;
+    hugeCount[7] = char(0x7F);
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("of another database") << otherDatabase;
+    QTest::newRow("count beyond its bytes") << hugeCount;
+    QTest::newRow("cut off") << built.left(built.size() / 2);
+}
+
+// An index file the reader cannot use is replaced by one built from the database: the answers stay.
+void VexoCharSelectDataTest::damagedIndexIsReplaced()
+{
+    QFETCH(QByteArray, index);
+    QTemporaryDir dir;
+    const QString indexPath = dir.filePath(QStringLiteral("index"));
+    QVERIFY(writeFile(indexPath, index));
+    VexoCharSelectData data(resourceName, indexPath);
+    for (const QString &query : {QStringLiteral("latin small a"), QStringLiteral("grin"), QStringLiteral("fffd")}) {
+        QCOMPARE(data.searchCharacters(query), m_data->searchCharacters(query));
     }
-    started.acquire(threads);
-
-    VexoCharSelectData fresh(resourceName);
-    QVERIFY(fresh.ensureLoaded());
-    const QList<uint> found = fresh.searchCharacters(QStringLiteral("latin small a"));
-    release.release(threads);
-    pool->waitForDone();
-
-    QCOMPARE(found, m_data->searchCharacters(QStringLiteral("latin small a")));
-    QVERIFY(found.contains(0x61));
 }
 
 void VexoCharSelectDataTest::searchTakesAnyText_data()

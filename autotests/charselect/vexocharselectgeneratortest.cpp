@@ -1,4 +1,5 @@
 #include "vexocatalogueloader_p.h"
+#include "vexocharselectindex_p.h"
 #include "vexotestsupport.h"
 
 #include <QDir>
@@ -55,7 +56,8 @@ void VexoCharSelectGeneratorTest::initTestCase()
 int VexoCharSelectGeneratorTest::generate(const QString &sourceDir, const QString &output, QString *errors)
 {
     QProcess process;
-    process.start(m_python, {QStringLiteral(VEXO_GENERATOR), QStringLiteral("--unicode-dir"), sourceDir, output});
+    process.start(m_python, {QStringLiteral(VEXO_GENERATOR), QStringLiteral("--unicode-dir"), sourceDir,
+                             QStringLiteral("--block-names"), output + QStringLiteral("-blocknames.h"), output});
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
         *errors = QStringLiteral("the generator did not finish");
         return -1;
@@ -67,7 +69,9 @@ int VexoCharSelectGeneratorTest::generate(const QString &sourceDir, const QStrin
 void VexoCharSelectGeneratorTest::regeneratesTheCommittedDatabase()
 {
     const QString output = QCoreApplication::applicationDirPath() + QStringLiteral("/vexocharselect-data.regenerated");
+    const QString index = QCoreApplication::applicationDirPath() + QStringLiteral("/vexocharselect-index.regenerated");
     QFile::remove(output);
+    QFile::remove(index);
     QString errors;
     QCOMPARE(generate(unicodeDir, output, &errors), 0);
     QVERIFY2(errors.isEmpty(), qPrintable(errors));
@@ -78,6 +82,15 @@ void VexoCharSelectGeneratorTest::regeneratesTheCommittedDatabase()
     QVERIFY2(generated == readFile(QStringLiteral(VEXO_COMMITTED_DATABASE)), "the committed database differs: regenerate it");
     vexoInitResources();
     QVERIFY(generated == readFile(QStringLiteral(":/nuvo6/vexocharselect/vexocharselect-data")));
+
+    // The index the script writes is the one the library would build from the database itself.
+    const QByteArray generatedIndex = readFile(index);
+    QVERIFY(!generatedIndex.isEmpty());
+    QVERIFY2(generatedIndex == readFile(QStringLiteral(VEXO_COMMITTED_INDEX)), "the committed index differs: regenerate it");
+    QVERIFY(generatedIndex == readFile(QStringLiteral(":/nuvo6/vexocharselect/vexocharselect-index")));
+    QVERIFY(generatedIndex == VexoCharSelectSearchIndex::build(generated));
+    QVERIFY2(readFile(output + QStringLiteral("-blocknames.h")) == readFile(QStringLiteral(VEXO_COMMITTED_BLOCK_NAMES)),
+             "the committed block names differ: regenerate them");
 }
 
 void VexoCharSelectGeneratorTest::failsOnBlocksItCannotPlace_data()
@@ -120,6 +133,8 @@ void VexoCharSelectGeneratorTest::failsOnBlocksItCannotPlace()
     QVERIFY(generate(dir.path(), output, &errors) > 0);
     QVERIFY2(errors.contains(error), qPrintable(errors));
     QVERIFY(!QFile::exists(output));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out-index"))));
+    QVERIFY(!QFile::exists(output + QStringLiteral("-blocknames.h")));
 }
 
 VEXO_TEST_MAIN(VexoCharSelectGeneratorTest)

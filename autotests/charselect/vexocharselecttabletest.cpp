@@ -1,12 +1,16 @@
+#include "vexocharselectdata_p.h"
 #include "vexocharselectitemmodel_p.h"
 #include "vexocharselecttable_p.h"
 #include "vexotestsupport.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
+
+#include <cmath>
 
 namespace
 {
@@ -90,6 +94,12 @@ private Q_SLOTS:
     void selectingLastColumnDoesNotScrollSideways();
     void unlistedCodePointLeavesFocus();
     void fontChangeRedrawsGlyphs();
+    void paintedGlyphsFitTheirCells_data();
+    void paintedGlyphsFitTheirCells();
+    void cellsFollowThePalette_data();
+    void cellsFollowThePalette();
+    void cellsTellAssistiveTechnology();
+    void currentCellShowsFocusFrame();
 };
 
 void VexoCharSelectTableTest::modelPassesTester()
@@ -409,6 +419,166 @@ void VexoCharSelectTableTest::fontChangeRedrawsGlyphs()
 
     table.setCellFont(QFont(QStringLiteral("DejaVu Sans"), 8));
     QCOMPARE(inkHeight(table), small);
+}
+
+void VexoCharSelectTableTest::paintedGlyphsFitTheirCells_data()
+{
+    QTest::addColumn<QList<uint>>("codePoints");
+    VexoCharSelectData *db = VexoCharSelectData::instance();
+    const auto block = [db](uint member) { return db->blockCodePoints(db->blockIndexOf(member)); };
+    // One glyph wider than the font's height (PER TEN THOUSAND SIGN) among many narrow ones, where no
+    // even sample of the list looks.
+    QList<uint> oneWide(640, 'i');
+    oneWide[5] = 0x2031;
+    QTest::newRow("one wide glyph among narrow ones") << oneWide;
+    QTest::newRow("canadian syllabics") << block(0x1400);
+    QTest::newRow("ideographs") << block(0x4E00);
+    QTest::newRow("basic latin") << block(0x41);
+}
+
+// The block is painted page by page; every glyph in view must fit the width of its cell.
+void VexoCharSelectTableTest::paintedGlyphsFitTheirCells()
+{
+    QFETCH(QList<uint>, codePoints);
+    TableFixture fixture(codePoints);
+    VexoCharSelectTable &table = fixture.table;
+    table.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const QFontMetrics metrics(table.cellFont());
+
+    // The ideographs are many; a few pages across them are enough, the rare wide ones are all seen.
+    const int pageCount = codePoints.size() > 4000 ? 4 : 1000;
+    QScrollBar *scrollBar = table.verticalScrollBar();
+    for (int page = 0; page < pageCount; ++page) {
+        table.viewport()->grab();
+        const QRect area = table.viewport()->rect();
+        const int lastRow = table.rowAt(area.bottom()) < 0 ? table.model()->rowCount() - 1 : table.rowAt(area.bottom());
+        for (int row = qMax(0, table.rowAt(area.top())); row <= lastRow; ++row) {
+            for (int column = 0; column < table.model()->columnCount(); ++column) {
+                const QModelIndex index = table.model()->index(row, column);
+                const QString text = index.data(Qt::DisplayRole).toString();
+                if (text.isEmpty()) {
+                    continue;
+                }
+                const int width = metrics.boundingRect(text).width();
+                QVERIFY2(width <= table.visualRect(index).width(),
+                         qPrintable(QStringLiteral("U+%1 is %2 pixels wide in a cell of %3")
+                                        .arg(index.data(VexoCharSelectItemModel::CodePointRole).toUInt(), 4, 16, QLatin1Char('0'))
+                                        .arg(width)
+                                        .arg(table.visualRect(index).width())));
+            }
+        }
+        if (scrollBar->value() == scrollBar->maximum()) {
+            break;
+        }
+        scrollBar->setValue(scrollBar->value() + scrollBar->pageStep());
+    }
+}
+
+namespace
+{
+double luminance(QColor color)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour of a cell's ink that differs most from its background.
+QColor strongestInk(const QImage &image, const QRect &cell, QColor background)
+{
+    QColor strongest = background;
+    for (int y = cell.top() + 2; y < cell.bottom() - 1; ++y) {
+        for (int x = cell.left() + 2; x < cell.right() - 1; ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (contrast(pixel, background) > contrast(strongest, background)) {
+                strongest = pixel;
+            }
+        }
+    }
+    return strongest;
+}
+}
+
+void VexoCharSelectTableTest::cellsFollowThePalette_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// A palette given to the grid alone (as a dark window gets one) colours every cell: a character on the
+// base colour, one the font lacks on the button colour, each glyph readable on its cell.
+void VexoCharSelectTableTest::cellsFollowThePalette()
+{
+    QFETCH(bool, dark);
+    // U+0378 is unassigned: no font draws it.
+    TableFixture fixture({'A', 0x378, 'W'});
+    VexoCharSelectTable &table = fixture.table;
+    table.setCellFont(QFont(QStringLiteral("DejaVu Sans"), 20));
+    QPalette palette = table.palette();
+    if (dark) {
+        palette.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+        palette.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+        palette.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+        palette.setColor(QPalette::Text, Qt::white);
+    }
+    table.setPalette(palette);
+    table.setCurrentIndex(QModelIndex());
+    table.clearSelection();
+    const QImage image = table.viewport()->grab().toImage();
+
+    const QRect letter = table.visualRect(table.model()->index(0, 2));
+    const QRect missing = table.visualRect(table.model()->index(0, 1));
+    QCOMPARE(image.pixelColor(letter.topLeft() + QPoint(1, 1)), palette.color(QPalette::Base));
+    QCOMPARE(image.pixelColor(missing.topLeft() + QPoint(1, 1)), palette.color(QPalette::Button));
+    const QColor ink = strongestInk(image, letter, palette.color(QPalette::Base));
+    QVERIFY2(contrast(ink, palette.color(QPalette::Base)) >= 3.0, qPrintable(ink.name()));
+}
+
+// Each cell tells its code and name; the cell a screen reader reports as focused is the current one.
+void VexoCharSelectTableTest::cellsTellAssistiveTechnology()
+{
+    TableFixture fixture({0x41, 0x20AC, 0x3B1});
+    VexoCharSelectTable &table = fixture.table;
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(&table);
+    QVERIFY(view);
+    QAccessibleTableInterface *cells = view->tableInterface();
+    QVERIFY(cells);
+    QAccessibleInterface *euro = cells->cellAt(0, 1);
+    QVERIFY(euro);
+    QCOMPARE(euro->text(QAccessible::Name), QStringLiteral("U+20AC EURO SIGN"));
+    QCOMPARE(euro->role(), QAccessible::Cell);
+
+    table.setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    table.selectCodePoint(0x3B1);
+    QAccessibleInterface *focused = view->focusChild();
+    QVERIFY(focused);
+    QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("U+03B1 GREEK SMALL LETTER ALPHA"));
+}
+
+// The current cell of a focused grid is framed, so a keyboard user sees where the arrows start.
+void VexoCharSelectTableTest::currentCellShowsFocusFrame()
+{
+    TableFixture fixture({'A', 'B', 'C'});
+    VexoCharSelectTable &table = fixture.table;
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    table.selectCodePoint('B');
+    table.clearFocus();
+    const QRect cell = table.visualRect(table.model()->index(0, 1));
+    const QImage unfocused = table.viewport()->grab(cell).toImage();
+    table.setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(table.hasFocus());
+    const QImage focused = table.viewport()->grab(cell).toImage();
+    QVERIFY(focused != unfocused);
 }
 
 VEXO_TEST_MAIN(VexoCharSelectTableTest)

@@ -5,10 +5,12 @@
 #include "vexotestsupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTextBrowser>
@@ -143,6 +145,11 @@ private Q_SLOTS:
     void pixelSizedFontGetsPointSize();
     void actionsGoToOwner_data();
     void actionsGoToOwner();
+    void actionsLeaveOwnerWithSelector_data();
+    void actionsLeaveOwnerWithSelector();
+    void propertiesNameTheirChangeSignals_data();
+    void propertiesNameTheirChangeSignals();
+    void tabRunsFromSearchToGridToControls();
     void backActionGoesBack();
     void rightToLeftSwapsActionIcons_data();
     void rightToLeftSwapsActionIcons();
@@ -225,15 +232,30 @@ void VexoCharSelectTest::setCurrentCodePointStaysInRange_data()
     QTest::addColumn<QString>("block");
     QTest::addColumn<int>("messageType");
     QTest::addColumn<QString>("message");
-    QTest::newRow("in the plane") << false << 0x3B1u << 0x3B1u << "Greek and Coptic" << -1 << QString();
+    // Starting from U+03B1; a code point no block holds keeps it.
+    const uint kept = 0x3B1;
+    QTest::newRow("in the plane") << false << 0x20ACu << 0x20ACu << "Currency Symbols" << -1 << QString();
+    QTest::newRow("first of its block") << false << 0x2000u << 0x2000u << "General Punctuation" << -1 << QString();
+    QTest::newRow("the current one") << false << kept << kept << "Greek and Coptic" << -1 << QString();
     QTest::newRow("beyond the plane") << false << 0x1F600u << 0xFFFDu << "Specials" << int(QtCriticalMsg)
                                       << "You must setAllPlanesEnabled(true) to use non-BMP characters";
+    QTest::newRow("private use without key") << false << 0xE000u << kept << "Greek and Coptic" << int(QtWarningMsg)
+                                             << "No block of the character database holds U+E000";
     QTest::newRow("all planes") << true << 0x1F600u << 0x1F600u << "Emoticons" << -1 << QString();
-    // U+10FFFF lies in no block of the database, so the focus stays where it was.
-    QTest::newRow("beyond Unicode") << true << 0x110000u << 0u << "Basic Latin" << int(QtWarningMsg)
+    QTest::newRow("plane 1 without block") << true << 0x10000u << kept << "Greek and Coptic" << int(QtWarningMsg)
+                                           << "No block of the character database holds U+10000";
+    QTest::newRow("plane 14") << true << 0xE0000u << kept << "Greek and Coptic" << int(QtWarningMsg)
+                              << "No block of the character database holds U+E0000";
+    QTest::newRow("plane 15") << true << 0xF0000u << kept << "Greek and Coptic" << int(QtWarningMsg)
+                              << "No block of the character database holds U+F0000";
+    QTest::newRow("last code point") << true << 0x10FFFFu << kept << "Greek and Coptic" << int(QtWarningMsg)
+                                     << "No block of the character database holds U+10FFFF";
+    QTest::newRow("beyond Unicode") << true << 0x110000u << kept << "Greek and Coptic" << int(QtWarningMsg)
                                     << "Code point outside Unicode range";
 }
 
+// One call moves the focus once: one signal of each kind, with the final value, and none for a
+// request that keeps the current character.
 void VexoCharSelectTest::setCurrentCodePointStaysInRange()
 {
     QFETCH(bool, allPlanes);
@@ -244,9 +266,11 @@ void VexoCharSelectTest::setCurrentCodePointStaysInRange()
     QFETCH(QString, message);
 
     VexoCharSelect selector(nullptr, allControls);
+    selector.setCurrentCodePoint(0x3B1);
     selector.setAllPlanesEnabled(allPlanes);
     Parts parts(selector);
-    QSignalSpy spy(&selector, &VexoCharSelect::currentCodePointChanged);
+    QSignalSpy codePoints(&selector, &VexoCharSelect::currentCodePointChanged);
+    QSignalSpy chars(&selector, &VexoCharSelect::currentCharChanged);
     if (messageType >= 0) {
         QTest::ignoreMessage(QtMsgType(messageType), qPrintable(message));
     }
@@ -254,9 +278,14 @@ void VexoCharSelectTest::setCurrentCodePointStaysInRange()
     QCOMPARE(selector.currentCodePoint(), focused);
     QCOMPARE(parts.blockCombo->currentText(), block);
     QCOMPARE(parts.sectionCombo->currentIndex(), db()->sectionIndexOfBlock(db()->blockIndexOf(focused)));
-    if (focused != 0) {
-        QVERIFY(!spy.isEmpty());
-        QCOMPARE(spy.last().at(0).toUInt(), focused);
+    const int moves = focused == 0x3B1 ? 0 : 1;
+    QCOMPARE(codePoints.count(), moves);
+    QCOMPARE(chars.count(), allPlanes ? 0 : moves);
+    if (moves) {
+        QCOMPARE(codePoints.at(0).at(0).toUInt(), focused);
+    }
+    if (moves && !allPlanes) {
+        QCOMPARE(chars.at(0).at(0).value<QChar>(), QChar(focused));
     }
 }
 
@@ -310,7 +339,9 @@ void VexoCharSelectTest::allSectionFollowsFocus()
 {
     VexoCharSelect selector(nullptr, allControls);
     Parts parts(selector);
+    QSignalSpy displayed(&selector, &VexoCharSelect::displayedCharsChanged);
     parts.sectionCombo->setCurrentIndex(0);
+    QCOMPARE(displayed.count(), 1);
     const QList<uint> all = selector.displayedCodePoints();
     QCOMPARE(parts.blockCombo->count(), parts.blockCombo->findText(QStringLiteral("Mahjong Tiles")) < 0 ? parts.blockCombo->count() : -1);
 
@@ -639,6 +670,74 @@ void VexoCharSelectTest::actionsGoToOwner()
     parts.search->setText(QStringLiteral("arrow"));
     parent->findChild<QAction *>(QStringLiteral("edit_find"))->trigger();
     QCOMPARE(parts.search->selectedText(), QStringLiteral("arrow"));
+}
+
+void VexoCharSelectTest::actionsLeaveOwnerWithSelector_data()
+{
+    QTest::addColumn<bool>("collection");
+    QTest::newRow("widget") << false;
+    QTest::newRow("action collection") << true;
+}
+
+void VexoCharSelectTest::actionsLeaveOwnerWithSelector()
+{
+    QFETCH(bool, collection);
+    QWidget widget;
+    VexoActionCollection actions;
+    QObject *owner = collection ? static_cast<QObject *>(&actions) : &widget;
+    auto *selector = new VexoCharSelect(nullptr, owner, allControls);
+    const QList<QAction *> handed = owner->findChildren<QAction *>();
+    QCOMPARE(handed.size(), 3);
+    QList<QPointer<QAction>> watched(handed.begin(), handed.end());
+
+    delete selector;
+    QVERIFY(owner->findChildren<QAction *>().isEmpty());
+    QVERIFY(widget.actions().isEmpty());
+    for (const QPointer<QAction> &action : std::as_const(watched)) {
+        QVERIFY(action.isNull());
+    }
+}
+
+void VexoCharSelectTest::propertiesNameTheirChangeSignals_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::newRow("currentFont") << QByteArray("currentFont") << QByteArray("currentFontChanged");
+    QTest::newRow("currentChar") << QByteArray("currentChar") << QByteArray("currentCharChanged");
+    QTest::newRow("currentCodePoint") << QByteArray("currentCodePoint") << QByteArray("currentCodePointChanged");
+    QTest::newRow("displayedChars") << QByteArray("displayedChars") << QByteArray("displayedCharsChanged");
+    QTest::newRow("displayedCodePoints") << QByteArray("displayedCodePoints") << QByteArray("displayedCharsChanged");
+    QTest::newRow("allPlanesEnabled") << QByteArray("allPlanesEnabled") << QByteArray("allPlanesEnabledChanged");
+}
+
+void VexoCharSelectTest::propertiesNameTheirChangeSignals()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QByteArray, signal);
+    const QMetaObject &meta = VexoCharSelect::staticMetaObject;
+    const QMetaProperty found = meta.property(meta.indexOfProperty(property.constData()));
+    QVERIFY(found.isValid());
+    QVERIFY(found.hasNotifySignal());
+    QCOMPARE(found.notifySignal().name(), signal);
+}
+
+void VexoCharSelectTest::tabRunsFromSearchToGridToControls()
+{
+    VexoCharSelect selector(nullptr, allControls);
+    Parts parts(selector);
+    selector.show();
+    QVERIFY(QTest::qWaitForWindowActive(&selector));
+    parts.search->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), parts.search);
+
+    const QList<QWidget *> expected{parts.table, parts.sectionCombo, parts.blockCombo, parts.fontCombo, parts.sizeSpin};
+    for (QWidget *next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY2(focused == next || next->isAncestorOf(focused),
+                 qPrintable(QStringLiteral("%1 instead of %2").arg(QLatin1String(focused->metaObject()->className()),
+                                                                   QLatin1String(next->metaObject()->className()))));
+    }
 }
 
 void VexoCharSelectTest::backActionGoesBack()

@@ -14,26 +14,6 @@
 
 namespace
 {
-QPalette darkPalette()
-{
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(53, 53, 53));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    palette.setColor(QPalette::Base, QColor(35, 35, 35));
-    palette.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
-    palette.setColor(QPalette::Text, Qt::white);
-    palette.setColor(QPalette::Button, QColor(53, 53, 53));
-    palette.setColor(QPalette::ButtonText, Qt::white);
-    palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    palette.setColor(QPalette::HighlightedText, Qt::black);
-    palette.setColor(QPalette::Light, QColor(90, 90, 90));
-    palette.setColor(QPalette::Midlight, QColor(70, 70, 70));
-    palette.setColor(QPalette::Mid, QColor(40, 40, 40));
-    palette.setColor(QPalette::Dark, QColor(25, 25, 25));
-    palette.setColor(QPalette::Shadow, Qt::black);
-    return palette;
-}
-
 QImage render(QWidget *widget, const QPalette &palette)
 {
     widget->setPalette(palette);
@@ -66,8 +46,8 @@ class VexoColorsPaletteTest : public QObject
     Q_OBJECT
 
 private:
-    const QPalette m_light = QApplication::style()->standardPalette();
-    const QPalette m_dark = darkPalette();
+    const QPalette m_light = VexoTest::lightPalette();
+    const QPalette m_dark = VexoTest::darkPalette();
 
 private Q_SLOTS:
     void cleanup() { QCOMPARE(VexoTest::visibleTopLevelWidgets(), QWidgetList()); }

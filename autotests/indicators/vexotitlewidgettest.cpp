@@ -261,20 +261,8 @@ private Q_SLOTS:
 
         const QImage image = comment->grab().toImage();
         const QColor fill = image.pixelColor(image.width() - 2, image.height() / 2);
-        const auto luminance = [](const QColor &color) {
-            const auto channel = [](double value) {
-                return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-            };
-            return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
-        };
-        double best = 1;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 6; x < image.width(); ++x) {
-                const double a = luminance(image.pixelColor(x, y));
-                const double b = luminance(fill);
-                best = qMax(best, (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05));
-            }
-        }
+        // The first pixels hold the type's colour bar, not text.
+        const double best = VexoTest::strongestContrast(image.copy(6, 0, image.width() - 6, image.height()), fill);
         QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
         delete layout;
     }

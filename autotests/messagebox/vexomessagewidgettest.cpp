@@ -40,36 +40,6 @@ private:
     bool m_animate;
 };
 
-// A dark Fusion palette, as desktop dark themes give it.
-static QPalette darkPalette()
-{
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(53, 53, 53));
-    palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    palette.setColor(QPalette::Base, QColor(35, 35, 35));
-    palette.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
-    palette.setColor(QPalette::Text, QColor(230, 230, 230));
-    palette.setColor(QPalette::Button, QColor(53, 53, 53));
-    palette.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-    palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    palette.setColor(QPalette::HighlightedText, QColor(20, 20, 20));
-    return palette;
-}
-
-// The luminance contrast of two colours, 1 (none) to 21 (black on white).
-static double contrastRatio(const QColor &a, const QColor &b)
-{
-    const auto luminance = [](const QColor &color) {
-        const auto channel = [](double value) {
-            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
 class VexoMessageWidgetTest : public QObject
 {
     Q_OBJECT
@@ -281,20 +251,14 @@ private Q_SLOTS:
     void closeButtonStandsOutInLightAndDark()
     {
         QFETCH(bool, dark);
-        m_window->setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+        m_window->setPalette(dark ? VexoTest::darkPalette() : VexoTest::lightPalette());
         VexoMessageWidget *message = createMessage(false);
         message->setMessageType(VexoMessageWidget::Error);
         message->show();
         QToolButton *close = closeButton(message);
         const QImage image = message->grab().toImage();
         const QColor fill = image.pixelColor(image.width() / 2, 4);
-        double best = 1;
-        const QRect area = close->geometry();
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) {
-                best = qMax(best, contrastRatio(image.pixelColor(x, y), fill));
-            }
-        }
+        const double best = VexoTest::strongestContrast(image.copy(close->geometry()), fill);
         QVERIFY2(best >= 3, qPrintable(QString::number(best)));
 
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(close);

@@ -1,7 +1,6 @@
 #include "vexotestsupport.h"
 
 #include "passwordtestmessages.h"
-#include "passwordtestpalettes.h"
 #include "vexopasswordstrength_p.h"
 
 #include <VexoNewPasswordWidget>
@@ -160,7 +159,7 @@ void VexoNewPasswordWidgetTest::verificationFollowsADarkPalette()
 {
     VexoNewPasswordWidget widget;
     auto *verify = widget.findChild<QLineEdit *>(QStringLiteral("lineVerifyPassword"));
-    const QPalette dark = PasswordTestPalettes::dark();
+    const QPalette dark = VexoTest::darkPalette();
     widget.setPalette(dark);
     const QColor darkBase = dark.color(QPalette::Active, QPalette::Base);
 
@@ -177,9 +176,9 @@ void VexoNewPasswordWidgetTest::verificationFollowsADarkPalette()
     QTest::keyClick(verify, Qt::Key_Backspace);
     QCOMPARE(verify->palette().color(QPalette::Active, QPalette::Base), darkBase);
     // And it keeps following, once the application switches back.
-    widget.setPalette(PasswordTestPalettes::light());
+    widget.setPalette(VexoTest::lightPalette());
     QCOMPARE(verify->palette().color(QPalette::Active, QPalette::Base),
-             PasswordTestPalettes::light().color(QPalette::Active, QPalette::Base));
+             VexoTest::lightPalette().color(QPalette::Active, QPalette::Base));
 }
 
 void VexoNewPasswordWidgetTest::revealingDropsTheVerification()

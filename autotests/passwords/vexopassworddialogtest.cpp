@@ -1,7 +1,6 @@
 #include "vexotestsupport.h"
 
 #include "passwordtestmessages.h"
-#include "passwordtestpalettes.h"
 
 #include <VexoPasswordDialog>
 #include <VexoPasswordLineEdit>
@@ -554,8 +553,8 @@ void VexoPasswordDialogTest::longPromptIsCutBetweenTagsAndEntities()
 void VexoPasswordDialogTest::iconsShowWithoutATheme_data()
 {
     QTest::addColumn<QPalette>("palette");
-    QTest::newRow("light") << PasswordTestPalettes::light();
-    QTest::newRow("dark") << PasswordTestPalettes::dark();
+    QTest::newRow("light") << VexoTest::lightPalette();
+    QTest::newRow("dark") << VexoTest::darkPalette();
 }
 
 void VexoPasswordDialogTest::iconsShowWithoutATheme()
@@ -567,7 +566,7 @@ void VexoPasswordDialogTest::iconsShowWithoutATheme()
 
     const QPixmap icon = child<QLabel>(dialog, "pixmapLabel")->pixmap();
     QVERIFY(!icon.isNull());
-    const double contrast = PasswordTestPalettes::strongestContrast(icon.toImage(), palette.color(QPalette::Window));
+    const double contrast = VexoTest::strongestContrast(icon.toImage(), palette.color(QPalette::Window));
     QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("contrast %1:1").arg(contrast, 0, 'f', 2)));
     const QIcon help = child<QPushButton>(dialog, "userEditContextHelpButton")->icon();
     QVERIFY(!help.pixmap(16, 16).isNull());
@@ -576,7 +575,7 @@ void VexoPasswordDialogTest::iconsShowWithoutATheme()
     QPixmap own(8, 8);
     own.fill(Qt::red);
     dialog.setIcon(QIcon(own));
-    dialog.setPalette(PasswordTestPalettes::light());
+    dialog.setPalette(VexoTest::lightPalette());
     QCOMPARE(child<QLabel>(dialog, "pixmapLabel")->pixmap().toImage().pixelColor(4, 4), QColor(Qt::red));
 }
 

@@ -1,6 +1,5 @@
 #include "vexotestsupport.h"
 
-#include "passwordtestpalettes.h"
 
 #include <VexoPasswordLineEdit>
 
@@ -279,10 +278,10 @@ void VexoPasswordLineEditTest::revealIconStandsOutInLightAndDark_data()
 {
     QTest::addColumn<QPalette>("palette");
     QTest::addColumn<bool>("revealed");
-    QTest::newRow("light, hidden") << PasswordTestPalettes::light() << false;
-    QTest::newRow("light, shown") << PasswordTestPalettes::light() << true;
-    QTest::newRow("dark, hidden") << PasswordTestPalettes::dark() << false;
-    QTest::newRow("dark, shown") << PasswordTestPalettes::dark() << true;
+    QTest::newRow("light, hidden") << VexoTest::lightPalette() << false;
+    QTest::newRow("light, shown") << VexoTest::lightPalette() << true;
+    QTest::newRow("dark, hidden") << VexoTest::darkPalette() << false;
+    QTest::newRow("dark, shown") << VexoTest::darkPalette() << true;
 }
 
 void VexoPasswordLineEditTest::revealIconStandsOutInLightAndDark()
@@ -307,7 +306,7 @@ void VexoPasswordLineEditTest::revealIconStandsOutInLightAndDark()
     QVERIFY(button);
     QVERIFY(button->isVisible());
     const QImage image = edit.lineEdit()->grab(button->geometry()).toImage();
-    const double contrast = PasswordTestPalettes::strongestContrast(image, palette.color(QPalette::Base));
+    const double contrast = VexoTest::strongestContrast(image, palette.color(QPalette::Base));
     QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("contrast %1:1").arg(contrast, 0, 'f', 2)));
 }
 

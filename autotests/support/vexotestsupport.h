@@ -2,6 +2,9 @@
 #define VEXOTESTSUPPORT_H
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QPalette>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +32,18 @@ void dropOffscreenPlatformNotes();
 // Top-level widgets that are still alive and visible: what a test that closes its dialogs should leave
 // empty.
 QWidgetList visibleTopLevelWidgets();
+
+// The two palettes every family must stay readable in: the style's own light one, and a dark one as
+// desktops with a dark colour scheme hand it to applications.
+QPalette lightPalette();
+QPalette darkPalette();
+
+// The luminance contrast of two colours, from 1 (none) to 21 (black on white); marks a user must see
+// need at least 3.
+double contrast(const QColor &a, const QColor &b);
+
+// The strongest contrast any pixel of image has against background: what makes a mark visible.
+double strongestContrast(const QImage &image, const QColor &background);
 
 // A temporary icon theme holding a small pixmap for each name, made current for the object's life.
 // The offscreen platform has no theme at all, so QIcon::fromTheme would be null without one.

@@ -10,5 +10,11 @@ QList<GalleryPage> galleryPages()
         {QStringLiteral("Dates and times"), createDatesPage},
         {QStringLiteral("Passwords"), createPasswordsPage},
         {QStringLiteral("Colours"), createColorsPage},
+        {QStringLiteral("Actions"), createActionsPage},
+        {QStringLiteral("Behaviour"), createBehaviourPage},
+        {QStringLiteral("Containers"), createContainersPage},
+        {QStringLiteral("Indicators"), createIndicatorsPage},
+        {QStringLiteral("Accelerators"), createAcceleratorsPage},
+        {QStringLiteral("Fonts"), createFontsPage},
     };
 }

@@ -23,5 +23,11 @@ QWidget *createCharactersPage();
 QWidget *createDatesPage();
 QWidget *createPasswordsPage();
 QWidget *createColorsPage();
+QWidget *createActionsPage();
+QWidget *createBehaviourPage();
+QWidget *createContainersPage();
+QWidget *createIndicatorsPage();
+QWidget *createAcceleratorsPage();
+QWidget *createFontsPage();
 
 #endif

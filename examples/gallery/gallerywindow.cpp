@@ -26,6 +26,11 @@ namespace
     QT_TRANSLATE_NOOP("GalleryPages", "Dates and times"),
     QT_TRANSLATE_NOOP("GalleryPages", "Passwords"),
     QT_TRANSLATE_NOOP("GalleryPages", "Colours"),
+    QT_TRANSLATE_NOOP("GalleryPages", "Actions"),
+    QT_TRANSLATE_NOOP("GalleryPages", "Behaviour"),
+    QT_TRANSLATE_NOOP("GalleryPages", "Containers"),
+    QT_TRANSLATE_NOOP("GalleryPages", "Accelerators"),
+    QT_TRANSLATE_NOOP("GalleryPages", "Fonts"),
 };
 
 QScrollArea *scrollArea(QStackedWidget *pages, int index)

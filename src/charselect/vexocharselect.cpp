@@ -3,6 +3,7 @@
 #include "vexocharselectdata_p.h"
 #include "vexocharselectdetails_p.h"
 #include "vexocharselecttable_p.h"
+#include "vexolifetime_p.h"
 #include "vexowidgets_debug.h"
 
 #include <QAction>
@@ -88,6 +89,8 @@ public:
     int historyPosition = 0;
     QList<HistoryEntry> history;
     QPointer<QObject> actionOwner;
+    // The actions given to the owner: they belong to this selector's controls and go with it.
+    QList<QPointer<QAction>> handedOut;
 };
 
 void VexoCharSelectPrivate::setup(VexoCharSelect::Controls controls, QObject *owner)
@@ -275,6 +278,17 @@ void VexoCharSelectPrivate::setup(VexoCharSelect::Controls controls, QObject *ow
         onDetailLinkClicked(url);
     });
 
+    // Tab goes where a user looks next: from the search to the results, then to the choice of block and
+    // font, the history and the description; the order of creation follows the layout instead.
+    QList<QWidget *> order;
+    if (searchLine) {
+        order.append(searchLine);
+    }
+    order += {table, sectionCombo, blockCombo, fontCombo, fontSizeSpin, backButton, forwardButton, detailBrowser};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+    }
+
     q->setFocusPolicy(Qt::StrongFocus);
     if (searchLine) {
         q->setFocusProxy(searchLine);
@@ -300,6 +314,7 @@ void VexoCharSelectPrivate::attachAction(QAction *action, const QList<QKeySequen
         return;
     }
     action->setParent(actionOwner);
+    handedOut.append(action);
     if (actionOwner->qt_metacast("VexoActionCollection")) {
         QMetaObject::invokeMethod(actionOwner, "addAction", Q_ARG(QString, action->objectName()), Q_ARG(QAction *, action));
         QMetaObject::invokeMethod(actionOwner, "setDefaultShortcuts", Q_ARG(QAction *, action), Q_ARG(QList<QKeySequence>, keys));
@@ -344,6 +359,7 @@ void VexoCharSelectPrivate::onSectionChosen(int index)
     }
     if (index == 0) {
         table->setCodePoints(all);
+        Q_EMIT q->displayedCharsChanged();
         onFocusedCharacterChanged(table->focusedCodePoint());
     } else if (blockCombo->count() > 0) {
         blockCombo->setCurrentIndex(0);
@@ -535,7 +551,17 @@ VexoCharSelect::VexoCharSelect(QWidget *parent, QObject *actionOwner, Controls c
     d->setup(controls, actionOwner);
 }
 
-VexoCharSelect::~VexoCharSelect() = default;
+/*!
+ * Deletes the find, back and forward actions handed to the action owner, so that no shortcut of the
+ * owner's window triggers a control that is gone.
+ */
+VexoCharSelect::~VexoCharSelect()
+{
+    VexoPrivate::deleteChildren(this);
+    for (const QPointer<QAction> &action : std::as_const(d->handedOut)) {
+        delete action.data();
+    }
+}
 
 uint VexoCharSelect::currentCodePoint() const
 {
@@ -582,9 +608,14 @@ bool VexoCharSelect::allPlanesEnabled() const
 // Takes effect on the next choice of a section and on the next search.
 void VexoCharSelect::setAllPlanesEnabled(bool all)
 {
+    if (d->allPlanes == all) {
+        return;
+    }
     d->allPlanes = all;
+    Q_EMIT allPlanesEnabledChanged(all);
 }
 
+// Only the base class's hint; the override stays so that the class's interface stays stable.
 QSize VexoCharSelect::sizeHint() const
 {
     return QWidget::sizeHint();
@@ -598,9 +629,11 @@ void VexoCharSelect::setCurrentChar(const QChar &c)
     setCurrentCodePoint(c.unicode());
 }
 
-/*
- * Shows the block of codePoint and focuses it. Without all planes a code point beyond U+FFFF is a
- * programming error and U+FFFD is shown instead; beyond U+10FFFF, U+10FFFF is.
+/*!
+ * Shows the block of codePoint and focuses it, reporting the move once, with the final code point.
+ * Without all planes a code point beyond U+FFFF is a programming error and U+FFFD is shown instead. A
+ * code point that no block of the database holds (beyond U+10FFFF, planes 2 to 16 apart from their
+ * ideographs' names, the first part of the private use area) keeps the current one, with a warning.
  */
 void VexoCharSelect::setCurrentCodePoint(uint codePoint)
 {
@@ -609,20 +642,35 @@ void VexoCharSelect::setCurrentCodePoint(uint codePoint)
         codePoint = QChar::ReplacementCharacter;
     } else if (d->allPlanes && codePoint > QChar::LastValidCodePoint) {
         qCWarning(VEXOWIDGETS_LOG, "Code point outside Unicode range");
-        codePoint = QChar::LastValidCodePoint;
+        return;
+    }
+    VexoCharSelectData *db = VexoCharSelectData::instance();
+    const int block = db->blockContaining(codePoint);
+    if (block < 0) {
+        if (db->ensureLoaded()) {
+            qCWarning(VEXOWIDGETS_LOG, "No block of the character database holds U+%04X", codePoint);
+        }
+        return;
     }
 
+    const uint before = d->table->focusedCodePoint();
     const bool recording = d->historyRecording;
     d->historyRecording = false;
-    VexoCharSelectData *db = VexoCharSelectData::instance();
-    const int block = db->blockIndexOf(codePoint);
-    d->sectionCombo->setCurrentIndex(db->sectionIndexOfBlock(block));
-    const int item = d->blockCombo->findData(block);
-    if (item >= 0) {
-        d->blockCombo->setCurrentIndex(item);
+    {
+        // Choosing the section and the block focuses their first characters on the way; only the
+        // character focused in the end is reported.
+        const QSignalBlocker blocker(d->table);
+        d->sectionCombo->setCurrentIndex(db->sectionIndexOfBlock(block));
+        const int item = d->blockCombo->findData(block);
+        if (item >= 0) {
+            d->blockCombo->setCurrentIndex(item);
+        }
+        d->table->selectCodePoint(codePoint);
+    }
+    if (d->table->focusedCodePoint() != before) {
+        d->onFocusedCharacterChanged(d->table->focusedCodePoint());
     }
     d->historyRecording = recording;
-    d->table->selectCodePoint(codePoint);
 }
 
 // A font given in pixels is shown with the point size it amounts to on this screen.

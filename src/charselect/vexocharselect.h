@@ -14,12 +14,12 @@ class VexoCharSelectPrivate;
 class VEXOWIDGETS_EXPORT VexoCharSelect : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QFont currentFont READ currentFont WRITE setCurrentFont)
-    Q_PROPERTY(QChar currentChar READ currentChar WRITE setCurrentChar)
+    Q_PROPERTY(QFont currentFont READ currentFont WRITE setCurrentFont NOTIFY currentFontChanged)
+    Q_PROPERTY(QChar currentChar READ currentChar WRITE setCurrentChar NOTIFY currentCharChanged)
     Q_PROPERTY(uint currentCodePoint READ currentCodePoint WRITE setCurrentCodePoint NOTIFY currentCodePointChanged)
-    Q_PROPERTY(QList<QChar> displayedChars READ displayedChars)
-    Q_PROPERTY(QList<uint> displayedCodePoints READ displayedCodePoints)
-    Q_PROPERTY(bool allPlanesEnabled READ allPlanesEnabled WRITE setAllPlanesEnabled)
+    Q_PROPERTY(QList<QChar> displayedChars READ displayedChars NOTIFY displayedCharsChanged)
+    Q_PROPERTY(QList<uint> displayedCodePoints READ displayedCodePoints NOTIFY displayedCharsChanged)
+    Q_PROPERTY(bool allPlanesEnabled READ allPlanesEnabled WRITE setAllPlanesEnabled NOTIFY allPlanesEnabledChanged)
 
 public:
     enum Control {
@@ -62,6 +62,7 @@ Q_SIGNALS:
     void displayedCharsChanged();
     void charSelected(const QChar &c);
     void codePointSelected(uint codePoint);
+    void allPlanesEnabledChanged(bool all);
 
 private:
     friend class VexoCharSelectPrivate;

@@ -39,6 +39,28 @@ QString annotationList(const QString &label, const QStringList &items, bool allP
 }
 }
 
+/*!
+ * Rich text showing the character large in the given font; combining marks are shown on their own and
+ * between letters, characters that show nothing as a bold note.
+ */
+QString VexoCharSelectDetails::glyphHtml(uint codePoint, const QFont &font)
+{
+    VexoCharSelectData *db = VexoCharSelectData::instance();
+    if (!db->isShowable(codePoint)) {
+        return QLatin1String("<b>") + QCoreApplication::translate("VexoCharSelectData", "Non-printable") + QLatin1String("</b>");
+    }
+    const QString glyph = db->isCombiningCharacter(codePoint) ? combiningGlyphHtml(codePoint)
+                                                              : QLatin1String("&#") + QString::number(codePoint) + QLatin1Char(';');
+    return QLatin1String("<font size=\"+4\" face=\"") + font.family().toHtmlEscaped() + QLatin1String("\">") + glyph
+        + QLatin1String("</font>");
+}
+
+QString VexoCharSelectDetails::combiningGlyphHtml(uint codePoint)
+{
+    const QString entity = QLatin1String("&#") + QString::number(codePoint) + QLatin1Char(';');
+    return QLatin1String("&nbsp;") + entity + QLatin1String("&nbsp; (ab") + entity + QLatin1String("c)");
+}
+
 /*
  * Turns every four- or five-digit hexadecimal code in text into a link to that character, in a single
  * pass over the original text: the links themselves hold codes (in the target, the decimal entity and
@@ -83,7 +105,7 @@ QString VexoCharSelectDetails::html(uint c, const QFont &font, bool allPlanes)
     const QString uPrefix = QStringLiteral("U+");
     const QString hexPrefix = QStringLiteral("0x");
 
-    QString html = QLatin1String("<p>") + QCoreApplication::translate("VexoCharSelect", "Character:") + QLatin1Char(' ') + db->glyphHtml(c, font) + QLatin1Char(' ')
+    QString html = QLatin1String("<p>") + QCoreApplication::translate("VexoCharSelect", "Character:") + QLatin1Char(' ') + glyphHtml(c, font) + QLatin1Char(' ')
         + db->codeText(c, 4, uPrefix, 16) + QLatin1String("<br />");
     const QString name = db->characterName(c);
     if (!name.isEmpty()) {

@@ -6,11 +6,13 @@
 #include <QFont>
 #include <QString>
 
-// The rich text that the character selector's details view shows for one character.
+// The rich text that the character selector's details view and the grid's tool tips show.
 namespace VexoCharSelectDetails
 {
-VEXOWIDGETS_AUTOTEST_EXPORT QString html(uint codePoint, const QFont &font, bool allPlanes);
-VEXOWIDGETS_AUTOTEST_EXPORT QString linkifyCodes(const QString &text, bool allPlanes);
+QString html(uint codePoint, const QFont &font, bool allPlanes);
+QString linkifyCodes(const QString &text, bool allPlanes);
+QString glyphHtml(uint codePoint, const QFont &font);
+QString combiningGlyphHtml(uint codePoint);
 }
 
 #endif

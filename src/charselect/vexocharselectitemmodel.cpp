@@ -1,6 +1,7 @@
 #include "vexocharselectitemmodel_p.h"
 
 #include "vexocharselectdata_p.h"
+#include "vexocharselectdetails_p.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -67,6 +68,9 @@ QVariant VexoCharSelectItemModel::data(const QModelIndex &index, int role) const
         if (role == Qt::BackgroundRole) {
             return QGuiApplication::palette().color(QPalette::Button);
         }
+        if (role == MissingGlyphRole) {
+            return true;
+        }
         return QVariant();
     }
 
@@ -79,11 +83,14 @@ QVariant VexoCharSelectItemModel::data(const QModelIndex &index, int role) const
         }
         return QVariant();
     case Qt::ToolTipRole:
-        return QString(db->glyphHtml(c, d->font) + QLatin1String("<br />") + db->characterName(c).toHtmlEscaped()
+        return QString(VexoCharSelectDetails::glyphHtml(c, d->font) + QLatin1String("<br />") + db->characterName(c).toHtmlEscaped()
                        + QLatin1String("<br />") + QCoreApplication::translate("VexoCharSelectItemModel", "Unicode code point:")
                        + QLatin1Char(' ') + db->codeText(c, 4, QStringLiteral("U+"), 16) + QLatin1String("<br />")
                        + QCoreApplication::translate("VexoCharSelectItemModel", "In decimal", "Character") + QLatin1Char(' ')
                        + QString::number(c));
+    case Qt::AccessibleTextRole:
+        // What a screen reader says for the cell: the code and the name, as the details view shows them.
+        return QString(db->codeText(c, 4, QStringLiteral("U+"), 16) + QLatin1Char(' ') + db->characterName(c));
     case Qt::FontRole:
         return d->font;
     case Qt::TextAlignmentRole:
@@ -94,6 +101,8 @@ QVariant VexoCharSelectItemModel::data(const QModelIndex &index, int role) const
             return QGuiApplication::palette().color(QPalette::Base);
         }
         return QGuiApplication::palette().color(QPalette::Button);
+    case MissingGlyphRole:
+        return !(d->metrics.inFontUcs4(c) && db->isPrintableCharacter(c));
     case CodePointRole:
         return c;
     default:

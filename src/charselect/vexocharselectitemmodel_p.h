@@ -11,12 +11,14 @@
 
 class VexoCharSelectItemModelPrivate;
 
-class VEXOWIDGETS_AUTOTEST_EXPORT VexoCharSelectItemModel : public QAbstractTableModel
+class VexoCharSelectItemModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
     enum Roles {
         CodePointRole = Qt::UserRole,
+        // True for a cell whose character the font cannot draw, or that holds none.
+        MissingGlyphRole,
     };
 
     VexoCharSelectItemModel(const QList<uint> &codePoints, const QFont &font, QObject *parent);

@@ -2,11 +2,13 @@
 
 #include "vexocharselectdata_p.h"
 #include "vexocharselectitemmodel_p.h"
+#include "vexolifetime_p.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QHash>
+#include <QtMath>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -32,19 +34,25 @@ public:
         QList<QGlyphRun> runs;
         // What centring the text in a cell goes by: its advance, not its ink, and the line's height.
         QSizeF size;
+        // The width of its ink, which the cell must hold.
+        qreal inkWidth = 0;
     };
 
     // The laid-out text, for the painter's current font and device.
     const Glyph &glyph(const QPainter *painter, const QString &text)
+    {
+        return glyph(painter->font(), painter->device(), text);
+    }
+
+    const Glyph &glyph(const QFont &font, QPaintDevice *device, const QString &text)
     {
         if (glyphCount >= maximumGlyphs) {
             fonts.clear();
             current = nullptr;
             glyphCount = 0;
         }
-        const QFont &font = painter->font();
         // The font's key leaves out the resolution its pixel size follows from.
-        const int dpi = painter->device()->logicalDpiY();
+        const int dpi = device->logicalDpiY();
         if (!current || font != currentFont || dpi != currentDpi) {
             currentFont = font;
             currentDpi = dpi;
@@ -52,11 +60,16 @@ public:
         }
         auto found = current->constFind(text);
         if (found == current->constEnd()) {
-            QTextLayout layout(text, font, painter->device());
+            QTextLayout layout(text, font, device);
             layout.beginLayout();
             const QTextLine line = layout.createLine();
             layout.endLayout();
-            found = current->insert(text, {layout.glyphRuns(), QSizeF(line.horizontalAdvance(), line.height())});
+            const QList<QGlyphRun> runs = layout.glyphRuns();
+            QRectF ink;
+            for (const QGlyphRun &run : runs) {
+                ink |= run.boundingRect();
+            }
+            found = current->insert(text, {runs, QSizeF(line.horizontalAdvance(), line.height()), ink.width()});
             ++glyphCount;
         }
         return *found;
@@ -90,11 +103,10 @@ public:
                                                                                    : QPalette::Inactive;
         const bool selected = option.state & QStyle::State_Selected;
         painter->save();
-        if (selected) {
-            painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
-        } else if (const QVariant background = index.data(Qt::BackgroundRole); background.canConvert<QBrush>()) {
-            painter->fillRect(option.rect, qvariant_cast<QBrush>(background));
-        }
+        // From the view's palette rather than the model's colours, which are the application's: a
+        // dark palette given to the window alone must not leave light cells under light text.
+        const bool missing = index.data(VexoCharSelectItemModel::MissingGlyphRole).toBool();
+        painter->fillRect(option.rect, option.palette.brush(group, selected ? QPalette::Highlight : missing ? QPalette::Button : QPalette::Base));
         const QString text = index.data(Qt::DisplayRole).toString();
         if (!text.isEmpty()) {
             painter->setFont(qvariant_cast<QFont>(index.data(Qt::FontRole)));
@@ -130,6 +142,8 @@ public:
 
     void updateCellSizes();
     int widestGlyph();
+    bool fitVisibleGlyphs();
+    QString measurementKey() const;
 
     VexoCharSelectTable *const q;
     QFont cellFont;
@@ -142,28 +156,44 @@ public:
     int widestGlyphCache = -1;
 };
 
-// The widest glyph among the printable characters of the list, in the cell font.
+// Measuring a large block means looking up a fallback font for every character; a selector that is
+// opened again, or a block chosen again, finds the answer here. The key is the font and the list.
+using MeasuredWidths = QHash<QString, int>;
+Q_GLOBAL_STATIC(MeasuredWidths, measuredWidths)
+
+QString VexoCharSelectTablePrivate::measurementKey() const
+{
+    return cellFont.key() + QLatin1Char('/') + QString::number(codePoints.size()) + QLatin1Char('/')
+        + QString::number(qHashRange(codePoints.cbegin(), codePoints.cend()));
+}
+
+/*
+ * The widest glyph the cells are sized for: that of a bounded sample spread over the list, raised by
+ * fitVisibleGlyphs() to every glyph that is about to be painted. Measuring all 20,992 ideographs of a
+ * block through the fallback fonts would cost a user half a second before the first paint; the sample
+ * finds the width of a uniform script, and the painted glyphs catch the rare wide one (a ligature, a
+ * wide symbol) before it could be drawn cut.
+ */
 int VexoCharSelectTablePrivate::widestGlyph()
 {
     if (widestGlyphCache >= 0) {
         return widestGlyphCache;
     }
-    // Measuring a large block means looking up a fallback font for every character; a selector that is
-    // opened again, or a block chosen again, finds the answer here. The key is the font and the list.
-    static QHash<QString, int> measured;
-    const QString key = cellFont.key() + QLatin1Char('/') + QString::number(codePoints.size()) + QLatin1Char('/')
-        + QString::number(qHashRange(codePoints.cbegin(), codePoints.cend()));
-    if (const auto found = measured.constFind(key); found != measured.constEnd()) {
+    const QString key = measurementKey();
+    if (const auto found = measuredWidths->constFind(key); found != measuredWidths->constEnd()) {
         widestGlyphCache = *found;
         return widestGlyphCache;
     }
 
     VexoCharSelectData *db = VexoCharSelectData::instance();
     const QFontMetrics metrics(cellFont);
+    constexpr qsizetype sampleSize = 64;
+    const qsizetype step = std::max<qsizetype>(1, codePoints.size() / sampleSize);
     int widest = 0;
-    for (const uint c : std::as_const(codePoints)) {
+    for (qsizetype i = 0; i < codePoints.size(); i += step) {
+        const uint c = codePoints.at(i);
         if (db->isPrintableCharacter(c)) {
-            // The character overload skips laying out a string, which is most of the cost in large blocks.
+            // The character overload skips laying out a string.
             if (c < 0x10000) {
                 widest = qMax(widest, metrics.boundingRect(QChar(c)).width());
             } else {
@@ -172,12 +202,47 @@ int VexoCharSelectTablePrivate::widestGlyph()
             }
         }
     }
-    if (measured.size() >= 256) {
-        measured.clear();
+    if (measuredWidths->size() >= 256) {
+        measuredWidths->clear();
     }
-    measured.insert(key, widest);
+    measuredWidths->insert(key, widest);
     widestGlyphCache = widest;
     return widest;
+}
+
+/*
+ * Measures the glyphs of the cells in view, as the painting will lay them out (so the measuring costs
+ * nothing the painting would not pay), and raises the widest glyph to them. True when the cells had to
+ * grow.
+ */
+bool VexoCharSelectTablePrivate::fitVisibleGlyphs()
+{
+    if (!model || codePoints.isEmpty()) {
+        return false;
+    }
+    const QRect area = q->viewport()->rect();
+    const int columns = model->columnCount();
+    const int firstRow = qMax(0, q->rowAt(area.top()));
+    int lastRow = q->rowAt(area.bottom());
+    if (lastRow < 0) {
+        lastRow = model->rowCount() - 1;
+    }
+    const qsizetype end = std::min<qsizetype>(codePoints.size(), (qsizetype(lastRow) + 1) * columns);
+    VexoCharSelectData *db = VexoCharSelectData::instance();
+    int widest = widestGlyph();
+    for (qsizetype p = qsizetype(firstRow) * columns; p < end; ++p) {
+        const uint c = codePoints.at(p);
+        if (db->isPrintableCharacter(c)) {
+            const QString text = QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+            widest = qMax(widest, qCeil(glyphCache->glyph(cellFont, q->viewport(), text).inkWidth) + 1);
+        }
+    }
+    if (widest <= widestGlyphCache) {
+        return false;
+    }
+    widestGlyphCache = widest;
+    measuredWidths->insert(measurementKey(), widest);
+    return true;
 }
 
 void VexoCharSelectTablePrivate::updateCellSizes()
@@ -236,9 +301,8 @@ VexoCharSelectTable::VexoCharSelectTable(QWidget *parent, const QFont &font)
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::SingleSelection);
 
-    QPalette pal;
-    pal.setBrush(backgroundRole(), QBrush(palette().color(QPalette::Base)));
-    setPalette(pal);
+    // The frame around the cells shows the cells' own colour, from whatever palette applies now or later.
+    setBackgroundRole(QPalette::Base);
 
     verticalHeader()->setVisible(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -264,7 +328,10 @@ VexoCharSelectTable::VexoCharSelectTable(QWidget *parent, const QFont &font)
     d->updateCellSizes();
 }
 
-VexoCharSelectTable::~VexoCharSelectTable() = default;
+VexoCharSelectTable::~VexoCharSelectTable()
+{
+    VexoPrivate::deleteChildren(this);
+}
 
 void VexoCharSelectTable::setCellFont(const QFont &font)
 {
@@ -344,6 +411,7 @@ void VexoCharSelectTable::keyPressEvent(QKeyEvent *event)
     }
     switch (event->key()) {
     case Qt::Key_Space:
+        // Space types a space, whichever cell is current, as it would in the text being edited.
         Q_EMIT activated(0x20);
         return;
     case Qt::Key_Return:
@@ -373,6 +441,16 @@ void VexoCharSelectTable::resizeEvent(QResizeEvent *event)
             d->updateCellSizes();
         });
     }
+}
+
+// No glyph is ever drawn cut: cells grow before the paint that would show a glyph wider than them.
+void VexoCharSelectTable::paintEvent(QPaintEvent *event)
+{
+    // Growing changes the column count and so what is in view; the cells only grow, so this settles.
+    for (int round = 0; round < 4 && d->fitVisibleGlyphs(); ++round) {
+        d->updateCellSizes();
+    }
+    QTableView::paintEvent(event);
 }
 
 // Selecting a cell never scrolls sideways: the view only ever needs to scroll vertically.

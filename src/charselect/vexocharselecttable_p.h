@@ -11,7 +11,7 @@
 
 class VexoCharSelectTablePrivate;
 
-class VEXOWIDGETS_AUTOTEST_EXPORT VexoCharSelectTable : public QTableView
+class VexoCharSelectTable : public QTableView
 {
     Q_OBJECT
 public:
@@ -34,6 +34,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 

@@ -16,14 +16,14 @@ class QRect;
 namespace VexoColorHelpers
 {
 // Puts c as colour data and as its #rrggbb name in text.
-VEXOWIDGETS_AUTOTEST_EXPORT void putColorInMimeData(QMimeData *mime, const QColor &c);
+void putColorInMimeData(QMimeData *mime, const QColor &c);
 // Whether mime carries colour data or a text that may name a colour (# and at least three more
 // characters). A null mime carries nothing.
-VEXOWIDGETS_AUTOTEST_EXPORT bool mimeDataHasColor(const QMimeData *mime);
+bool mimeDataHasColor(const QMimeData *mime);
 // The colour in mime, or an invalid colour when there is none (a null mime included).
-VEXOWIDGETS_AUTOTEST_EXPORT QColor colorFromMimeData(const QMimeData *mime);
+QColor colorFromMimeData(const QMimeData *mime);
 // A drag of c with a swatch as its pixmap; source becomes its parent.
-VEXOWIDGETS_AUTOTEST_EXPORT QDrag *colorDrag(const QColor &c, QObject *source);
+QDrag *colorDrag(const QColor &c, QObject *source);
 // Fills rect with the 16 x 16 chessboard that shows through translucent colours.
 void fillChessboard(QPainter *painter, const QRect &rect);
 }

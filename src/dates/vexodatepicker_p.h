@@ -12,7 +12,7 @@ class QIntValidator;
 class VexoDatePicker;
 
 // Reads typed dates in the picker's locale; any text may be typed, only readable text is acceptable.
-class VEXOWIDGETS_AUTOTEST_EXPORT VexoDatePickerValidator : public QValidator
+class VexoDatePickerValidator : public QValidator
 {
 public:
     explicit VexoDatePickerValidator(VexoDatePicker *picker);
@@ -26,7 +26,7 @@ private:
 };
 
 // The line edit in the year pop-up: accepts a year only when the opening date exists in it.
-class VEXOWIDGETS_AUTOTEST_EXPORT VexoDatePickerPrivateYearSelector : public QLineEdit
+class VexoDatePickerPrivateYearSelector : public QLineEdit
 {
     Q_OBJECT
 

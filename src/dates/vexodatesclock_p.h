@@ -12,14 +12,14 @@
 namespace VexoDatesClock
 {
 // QDate::currentDate(), unless a test pinned another day.
-VEXOWIDGETS_AUTOTEST_EXPORT QDate currentDate();
+QDate currentDate();
 // Pins today to date; an invalid date returns to the system clock.
-VEXOWIDGETS_AUTOTEST_EXPORT void setCurrentDate(const QDate &date);
+void setCurrentDate(const QDate &date);
 
 // QApplication::beep(), unless a test installed a handler.
-VEXOWIDGETS_AUTOTEST_EXPORT void beep();
+void beep();
 // Replaces the beep by handler; an empty handler restores the real beep.
-VEXOWIDGETS_AUTOTEST_EXPORT void setBeepHandler(const std::function<void()> &handler);
+void setBeepHandler(const std::function<void()> &handler);
 }
 
 #endif

@@ -13,11 +13,11 @@ class QWidget;
 namespace VexoDatesLook
 {
 // WCAG contrast ratio of two colours, from 1 (the same luminance) to 21 (black on white).
-VEXOWIDGETS_AUTOTEST_EXPORT double contrast(const QColor &a, const QColor &b);
+double contrast(const QColor &a, const QColor &b);
 
 // The colour of weekend names and days: a red blended towards text until it keeps a contrast of at least
 // 4.5 against background.
-VEXOWIDGETS_AUTOTEST_EXPORT QColor weekendColor(const QColor &text, const QColor &background);
+QColor weekendColor(const QColor &text, const QColor &background);
 
 enum class Glyph {
     Previous,       // one step against the reading direction of the dates

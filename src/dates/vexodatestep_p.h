@@ -9,8 +9,8 @@
 // date becomes the first one); these return an invalid date instead, so that callers refuse the step.
 namespace VexoDateStep
 {
-VEXOWIDGETS_AUTOTEST_EXPORT QDate addMonths(const QDate &date, int months);
-VEXOWIDGETS_AUTOTEST_EXPORT QDate addYears(const QDate &date, int years);
+QDate addMonths(const QDate &date, int months);
+QDate addYears(const QDate &date, int years);
 }
 
 #endif

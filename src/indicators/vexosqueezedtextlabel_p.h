@@ -10,7 +10,7 @@ namespace VexoSqueezedTextLabelSelection
 // The part of fullText that a selection of selectionLength characters from selectionStart in the
 // elided shownText stands for. Positions count plain characters, so with richText both texts are
 // compared without their tags.
-VEXOWIDGETS_AUTOTEST_EXPORT QString fullTextSelection(QString fullText, QString shownText, int selectionStart,
+QString fullTextSelection(QString fullText, QString shownText, int selectionStart,
                                                       int selectionLength, bool richText);
 }
 

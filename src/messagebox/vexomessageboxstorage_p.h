@@ -12,7 +12,7 @@
 
 namespace VexoMessageBox
 {
-class VEXOWIDGETS_AUTOTEST_EXPORT VexoMessageBoxDontAskAgainQSettingsStorage
+class VexoMessageBoxDontAskAgainQSettingsStorage
     : public VexoMessageBoxDontAskAgainInterface
 {
 public:
@@ -39,19 +39,19 @@ private:
     std::unique_ptr<QSettings> m_settings;
 };
 
-class VEXOWIDGETS_AUTOTEST_EXPORT VexoMessageBoxNotifyDummy : public VexoMessageBoxNotifyInterface
+class VexoMessageBoxNotifyDummy : public VexoMessageBoxNotifyInterface
 {
 public:
     void notifyMessage(QMessageBox::Icon type, const QString &message, QWidget *parent) override;
 };
 
 // The current storage and notifier; the first call of either looks for the integration plug-in.
-VEXOWIDGETS_AUTOTEST_EXPORT VexoMessageBoxDontAskAgainInterface *dontAskAgainInterface();
-VEXOWIDGETS_AUTOTEST_EXPORT VexoMessageBoxNotifyInterface *notifyInterface();
+VexoMessageBoxDontAskAgainInterface *dontAskAgainInterface();
+VexoMessageBoxNotifyInterface *notifyInterface();
 bool isNotifyInterfaceLoaded();
 
 // The path of the built-in storage's settings file for this application.
-VEXOWIDGETS_AUTOTEST_EXPORT QString dontAskAgainSettingsPath();
+QString dontAskAgainSettingsPath();
 }
 
 #endif

@@ -22,7 +22,7 @@ QWidget *pageWidget(const QModelIndex &index);
 
 // The stack of page widgets beside the navigation view. Its minimum size hint covers the largest page
 // of the model, so switching pages does not resize the dialog.
-class VEXOWIDGETS_AUTOTEST_EXPORT VexoPageStackedWidget : public QStackedWidget
+class VexoPageStackedWidget : public QStackedWidget
 {
     Q_OBJECT
 
@@ -51,7 +51,7 @@ namespace VexoPrivate
 {
 // A navigation view that draws no items of its own, so its geometry is empty: the plain face hides
 // it, the tabbed face shows tabs instead. What matters is its selection model, which picks the page.
-class VEXOWIDGETS_AUTOTEST_EXPORT VexoPageItemlessView : public QAbstractItemView
+class VexoPageItemlessView : public QAbstractItemView
 {
     Q_OBJECT
 
@@ -72,7 +72,7 @@ protected:
 };
 
 // The navigation view of the plain face: never shown.
-class VEXOWIDGETS_AUTOTEST_EXPORT VexoPagePlainView : public VexoPageItemlessView
+class VexoPagePlainView : public VexoPageItemlessView
 {
     Q_OBJECT
 
@@ -81,7 +81,7 @@ public:
 };
 
 // The list of the list and flat-list faces.
-class VEXOWIDGETS_AUTOTEST_EXPORT VexoPageListView : public QListView
+class VexoPageListView : public QListView
 {
     Q_OBJECT
 
@@ -107,7 +107,7 @@ private:
 
 // The tree of the tree face; every layout change expands the whole tree again. Flat, it is the
 // flat-list face: every page, sub-pages included, one below the other at a fixed width.
-class VEXOWIDGETS_AUTOTEST_EXPORT VexoPageTreeView : public QTreeView
+class VexoPageTreeView : public QTreeView
 {
     Q_OBJECT
 
@@ -130,7 +130,7 @@ private:
 
 // The tabbed face: one tab per top-level page that has a widget. The page widgets belong to their
 // pages, never to the tabs, so the view hands them back (hidden, without parent) when it goes.
-class VEXOWIDGETS_AUTOTEST_EXPORT VexoPageTabbedView : public VexoPageItemlessView
+class VexoPageTabbedView : public VexoPageItemlessView
 {
     Q_OBJECT
 
@@ -174,7 +174,7 @@ private:
 };
 
 // Paints a page as its icon centred above its name.
-class VEXOWIDGETS_AUTOTEST_EXPORT VexoPageListViewDelegate : public QAbstractItemDelegate
+class VexoPageListViewDelegate : public QAbstractItemDelegate
 {
     Q_OBJECT
 
@@ -193,7 +193,7 @@ private:
 };
 
 // Keeps one page selected: requests that would leave the selection empty are ignored.
-class VEXOWIDGETS_AUTOTEST_EXPORT SelectionModel : public QItemSelectionModel
+class SelectionModel : public QItemSelectionModel
 {
     Q_OBJECT
 

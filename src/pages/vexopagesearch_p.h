@@ -16,7 +16,7 @@ class QAbstractItemView;
 namespace VexoPrivate
 {
 // A translucent highlight over a widget that matched the search, or over the tab that holds it.
-class VEXOWIDGETS_AUTOTEST_EXPORT SearchMatchOverlay : public QWidget
+class SearchMatchOverlay : public QWidget
 {
     Q_OBJECT
 
@@ -36,7 +36,7 @@ private:
 };
 
 // Tells, inside a navigation view's viewport, that the search found no page.
-class VEXOWIDGETS_AUTOTEST_EXPORT SearchNoMatchLabel : public QLabel
+class SearchNoMatchLabel : public QLabel
 {
     Q_OBJECT
 
@@ -52,7 +52,7 @@ private:
 
 // The keys of the search field: Escape clears it first, Down enters the navigation view. Each
 // handler answers whether it took the key; a key not taken goes on as usual (Escape to the dialog).
-class VEXOWIDGETS_AUTOTEST_EXPORT SearchFieldKeys : public QObject
+class SearchFieldKeys : public QObject
 {
     Q_OBJECT
 

@@ -9,10 +9,10 @@ namespace VexoPasswordStrength
 {
 // The number of characters that make a password hard to guess: repeated characters, runs of digits,
 // of capitals or of other characters, and alternating consonants and vowels count little.
-VEXOWIDGETS_AUTOTEST_EXPORT int effectiveLength(QStringView password);
+int effectiveLength(QStringView password);
 
 // 0 to 100, where a password of the reasonable length made of unrelated characters reaches 100.
-VEXOWIDGETS_AUTOTEST_EXPORT int strength(QStringView password, int reasonableLength);
+int strength(QStringView password, int reasonableLength);
 }
 
 #endif
