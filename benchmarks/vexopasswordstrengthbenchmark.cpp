@@ -57,8 +57,8 @@ int main(int argc, char *argv[])
     std::printf("  checksum %d\n", checksum);
     // The peer is the score itself on a realistic length: per character, a linear score costs the same
     // on a text 32 times longer; the target leaves room for the caches a long text no longer fits.
-    VexoBench::figure("password-strength-growth-32767-vs-1024", longText / 1e6, mediumText / 1e6, 1.5,
-                      "itself at 1024 characters", "ms per character");
+    VexoBench::figure("password-strength-growth-32767-vs-1024", longText, mediumText, 1.5, "itself at 1024 characters",
+                      "ns per character");
 
     VexoNewPasswordWidget widget;
     QLineEdit *line = widget.findChild<VexoPasswordLineEdit *>(QStringLiteral("linePassword"))->lineEdit();
