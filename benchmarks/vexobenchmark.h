@@ -141,13 +141,17 @@ inline void whenPainted(std::function<void(QWidget *)> action)
     });
 }
 
-// Prints one figure: ours and the peer's time, their ratio against the target, and the line that
-// benchmarks/run collects. figure names what is measured, without spaces or tabs.
-inline void figure(const char *figure, double oursMs, double peerMs, double target, const char *peer)
+// Prints one figure: ours and the peer's measure, their ratio against the target, and the line that
+// benchmarks/run collects. figure names what is measured, without spaces or tabs; unit is what both
+// values are in (milliseconds unless a figure measures something else, such as memory).
+inline void figure(const char *figure, double ours, double peerValue, double target, const char *peer,
+                   const char *unit = "ms")
 {
-    const double ratio = peerMs > 0 ? oursMs / peerMs : 0;
-    std::printf("%s: %.3f ms, %s %.3f ms, ratio %.2f (target <= %.2f)\n", figure, oursMs, peer, peerMs, ratio, target);
-    std::printf("vexo-bench\t%s\t%.3f\t%.2f\t%.3f ms vs %s %.3f ms\n", figure, ratio, target, oursMs, peer, peerMs);
+    const double ratio = peerValue > 0 ? ours / peerValue : 0;
+    std::printf("%s: %.3f %s, %s %.3f %s, ratio %.2f (target <= %.2f)\n", figure, ours, unit, peer, peerValue, unit,
+                ratio, target);
+    std::printf("vexo-bench\t%s\t%.3f\t%.2f\t%.3f %s vs %s %.3f %s\n", figure, ratio, target, ours, unit, peer,
+                peerValue, unit);
     std::fflush(stdout);
 }
 }

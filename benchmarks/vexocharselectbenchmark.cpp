@@ -7,6 +7,7 @@
 // The figures depend on the fonts installed: a CJK font makes the ideograph block expensive to lay out,
 // so the fonts that cover it are printed first.
 
+#include "vexobenchmark.h"
 #include "vexocharselect.h"
 #include "vexocharselectdata_p.h"
 #include "vexocharselectindex_p.h"
@@ -18,7 +19,6 @@
 #include <QFontDialog>
 #include <QProcess>
 #include <QTextStream>
-#include <QThread>
 
 #include <algorithm>
 #include <functional>
@@ -29,18 +29,7 @@ namespace
 QTextStream out(stdout);
 constexpr int runs = 7;
 
-// One line for benchmarks/run: figure, our ratio against the peer (lower is better), the ratio it
-// must not exceed, details; tab-separated.
-void tableLine(const QString &figure, double ratio, double target, const QString &details)
-{
-    out << QStringLiteral("vexo-bench\t%1\t%2\t%3\t%4\n").arg(figure).arg(ratio, 0, 'f', 3).arg(target, 0, 'f', 2).arg(details);
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
+using VexoBench::median;
 
 // Median wall time of one call, in microseconds.
 double medianMicroseconds(const std::function<void()> &call, int repetitions)
@@ -73,11 +62,11 @@ qint64 peakMemoryKiB()
 void reportMachine()
 {
     const QStringList cjk = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
-    out << QStringLiteral("machine: %1 cores, Qt %2 (run-time %3), %4 font families, CJK-capable: %5\n")
-               .arg(QThread::idealThreadCount())
-               .arg(QLatin1String(QT_VERSION_STR), QLatin1String(qVersion()))
+    VexoBench::context();
+    out << QStringLiteral("%1 font families, CJK-capable: %2\n")
                .arg(QFontDatabase::families().size())
                .arg(cjk.isEmpty() ? QStringLiteral("none") : cjk.join(QStringLiteral(", ")));
+    out.flush();
 }
 
 // What a picker without an index does: the lower-case words of every character's texts, gathered once,
@@ -162,9 +151,11 @@ void reportSearch()
                    .arg(QStringLiteral("%1 us").arg(scanned, 0, 'f', 0), 12)
                    .arg(scanHits, 6)
                    .arg(QStringLiteral("%1x").arg(scanned / std::max(indexed, 0.001), 0, 'f', 0), 8);
-        tableLine(QStringLiteral("charselect-search-%1").arg(QString::fromLatin1(query.first).replace(QLatin1Char(' '), QLatin1Char('-'))),
-                  indexed / std::max(scanned, 0.001), 1.0,
-                  QStringLiteral("%1 us, %2 hits vs naive scan %3 us, %4 hits").arg(indexed, 0, 'f', 1).arg(indexedHits).arg(scanned, 0, 'f', 0).arg(scanHits));
+        out.flush();
+        const QByteArray figure = "charselect-search-" + QByteArray(query.first).replace(' ', '-');
+        const QByteArray peer = "naive scan (hits " + QByteArray::number(indexedHits) + " vs "
+            + QByteArray::number(scanHits) + ")";
+        VexoBench::figure(figure.constData(), indexed / 1000, scanned / 1000, 1.0, peer.constData());
     }
     out.flush();
 }
@@ -247,12 +238,12 @@ void reportFirstShowing(const QString &block, const QString &label, const QStrin
                .arg(median(selectorMemory), 0, 'f', 1)
                .arg(median(dialogMemory), 0, 'f', 1)
                .arg(median(selectorMemory) - median(dialogMemory), 0, 'f', 1);
-    tableLine(QStringLiteral("charselect-first-show-%1").arg(figure), median(ratios), 1.0,
-              QStringLiteral("%1 ms vs QFontDialog %2 ms").arg(median(selectorTimes), 0, 'f', 1).arg(median(dialogTimes), 0, 'f', 1));
-    // The memory target is the peer's peak plus 3 MiB; the ratio is against that sum.
-    tableLine(QStringLiteral("charselect-peak-memory-%1").arg(figure), median(selectorMemory) / (median(dialogMemory) + 3), 1.0,
-              QStringLiteral("%1 MiB vs QFontDialog %2 MiB + 3").arg(median(selectorMemory), 0, 'f', 1).arg(median(dialogMemory), 0, 'f', 1));
     out.flush();
+    VexoBench::figure(("charselect-first-show-" + figure.toLatin1()).constData(), median(selectorTimes),
+                      median(dialogTimes), 1.0, "QFontDialog");
+    // The memory target is the peer's peak plus 3 MiB; the ratio is against that sum.
+    VexoBench::figure(("charselect-peak-memory-" + figure.toLatin1()).constData(), median(selectorMemory),
+                      median(dialogMemory) + 3, 1.0, "QFontDialog + 3 MiB", "MiB");
 }
 
 void reportFreshProcesses()
@@ -270,9 +261,9 @@ void reportFreshProcesses()
         hits = fields.value(1).toLongLong();
     }
     out << QStringLiteral("  first search in a fresh process: %1 ms, %2 hits (target 1 ms or less)\n").arg(median(searches), 0, 'f', 2).arg(hits);
-    // Against the target's own millisecond, as the search has no peer in a fresh process.
-    tableLine(QStringLiteral("charselect-first-search"), median(searches), 1.0, QStringLiteral("%1 ms, %2 hits").arg(median(searches), 0, 'f', 2).arg(hits));
     out.flush();
+    // Against the target's own millisecond, as the search has no peer in a fresh process.
+    VexoBench::figure("charselect-first-search", median(searches), 1.0, 1.0, "a budget of");
 }
 }
 

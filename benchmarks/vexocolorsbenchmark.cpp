@@ -2,6 +2,8 @@
 // Qt alone, and print the times and the ratio (below 1 means the library's widget is faster). The
 // combo is also measured with its list open, and with ten times the standard colours.
 
+#include "vexobenchmark.h"
+
 #include <VexoColorButton>
 #include <VexoColorCombo>
 #include <VexoGradientSelector>
@@ -14,12 +16,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
-#include <QThread>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <vector>
 
 namespace
 {
@@ -59,29 +58,21 @@ double batch(const Make &make, const Act &act)
     return double(timer.nsecsElapsed()) / 1e6 / roundsPerBatch;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 // The two sides take turns batch by batch, so that a busy machine slows both alike; each side reports
-// the median of its batches.
-void compare(const char *name, const Make &ours, const Make &theirs, const char *theirName, const Act &act = {})
+// the median of its batches. No colour widget may cost more than what it replaces.
+void compare(const char *figure, const Make &ours, const Make &theirs, const char *theirName, const Act &act = {})
 {
     for (int i = 0; i < 5; ++i) {
         once(ours, act);
         once(theirs, act);
     }
-    std::vector<double> oursMs;
-    std::vector<double> theirsMs;
+    QList<double> oursMs;
+    QList<double> theirsMs;
     for (int i = 0; i < batches; ++i) {
-        oursMs.push_back(batch(ours, act));
-        theirsMs.push_back(batch(theirs, act));
+        oursMs.append(batch(ours, act));
+        theirsMs.append(batch(theirs, act));
     }
-    const double a = median(oursMs);
-    const double b = median(theirsMs);
-    std::printf("%-28s %8.3f ms   %-28s %8.3f ms   ratio %.2f\n", name, a, theirName, b, a / b);
+    VexoBench::figure(figure, VexoBench::median(oursMs), VexoBench::median(theirsMs), 1.0, theirName);
 }
 
 QList<QColor> manyColors(int count)
@@ -128,17 +119,17 @@ int main(int argc, char *argv[])
                 previous(type, context, message);
             }
         });
-    std::printf("Qt %s, %d cores, style %s; construct, show, paint and delete; median of %d batches of %d rounds\n",
-                qVersion(), QThread::idealThreadCount(), qPrintable(QApplication::style()->name()), batches,
-                roundsPerBatch);
+    VexoBench::context();
+    std::printf("style %s; construct, show, paint and delete; median of %d batches of %d rounds\n",
+                qPrintable(QApplication::style()->name()), batches, roundsPerBatch);
 
     const QList<QColor> standard = VexoColorCombo().colors();
-    compare("VexoColorCombo", [] { return new VexoColorCombo; }, [&] { return iconCombo(standard); },
+    compare("colors-combo-shown", [] { return new VexoColorCombo; }, [&] { return iconCombo(standard); },
             "QComboBox with swatch icons");
-    compare("  with its list open", [] { return new VexoColorCombo; }, [&] { return iconCombo(standard); },
+    compare("colors-combo-list-open", [] { return new VexoColorCombo; }, [&] { return iconCombo(standard); },
             "QComboBox with swatch icons", openList);
     const QList<QColor> many = manyColors(10 * int(standard.size()));
-    compare("  260 colours, list open",
+    compare("colors-combo-260-list-open",
             [&] {
                 auto *combo = new VexoColorCombo;
                 combo->setColors(many);
@@ -146,7 +137,7 @@ int main(int argc, char *argv[])
             },
             [&] { return iconCombo(many); }, "QComboBox with swatch icons", openList);
 
-    compare("VexoColorButton", [] { return new VexoColorButton(QColor(40, 110, 200)); },
+    compare("colors-button-shown", [] { return new VexoColorButton(QColor(40, 110, 200)); },
             [] {
                 auto *button = new QPushButton;
                 QPixmap swatch(40, 15);
@@ -157,7 +148,7 @@ int main(int argc, char *argv[])
             },
             "QPushButton with swatch icon");
 
-    compare("VexoGradientSelector",
+    compare("colors-gradient-selector-shown",
             [] {
                 auto *selector = new VexoGradientSelector(Qt::Horizontal);
                 selector->setColors(QColor(255, 0, 0, 0), Qt::blue);

@@ -1,6 +1,8 @@
 // Construct, show and paint each date widget against the Qt widget it competes with, and print the
 // median times and the ratio (below 1 means the library's widget is faster) with its target.
 
+#include "vexobenchmark.h"
+
 #include <VexoDatePicker>
 #include <VexoDateTimeEdit>
 
@@ -9,12 +11,9 @@
 #include <QDateTimeEdit>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QThread>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <vector>
 
 namespace
 {
@@ -45,31 +44,21 @@ double batch(const Make &make)
     return double(timer.nsecsElapsed()) / 1e6 / roundsPerBatch;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 // The two sides take turns batch by batch, so that a busy machine slows both alike; each side reports
 // the median of its batches.
-void compare(const char *name, const Make &ours, const Make &theirs, const char *theirName, double target)
+void compare(const char *figure, const Make &ours, const Make &theirs, const char *theirName, double target)
 {
     for (int i = 0; i < 10; ++i) {
         once(ours);
         once(theirs);
     }
-    std::vector<double> oursMs;
-    std::vector<double> theirsMs;
+    QList<double> oursMs;
+    QList<double> theirsMs;
     for (int i = 0; i < batches; ++i) {
-        oursMs.push_back(batch(ours));
-        theirsMs.push_back(batch(theirs));
+        oursMs.append(batch(ours));
+        theirsMs.append(batch(theirs));
     }
-    const double a = median(oursMs);
-    const double b = median(theirsMs);
-    std::printf("%-18s %8.3f ms   %-18s %8.3f ms   ratio %.2f (target <= %.1f)\n", name, a, theirName, b, a / b,
-                target);
+    VexoBench::figure(figure, VexoBench::median(oursMs), VexoBench::median(theirsMs), target, theirName);
 }
 }
 
@@ -84,18 +73,19 @@ int main(int argc, char *argv[])
                 previous(type, context, message);
             }
         });
-    std::printf("Qt %s, %d cores; construct, show, paint and delete; median of %d batches of %d rounds each\n",
-                qVersion(), QThread::idealThreadCount(), batches, roundsPerBatch);
-    compare("VexoDatePicker", [] { return new VexoDatePicker; }, [] { return new QCalendarWidget; }, "QCalendarWidget",
+    VexoBench::context();
+    std::printf("construct, show, paint and delete; median of %d batches of %d rounds each\n", batches,
+                roundsPerBatch);
+    compare("dates-datepicker-shown", [] { return new VexoDatePicker; }, [] { return new QCalendarWidget; }, "QCalendarWidget",
             1.0);
     const auto qtDateTimeEdit = [] {
         auto *edit = new QDateTimeEdit;
         edit->setCalendarPopup(true);
         return edit;
     };
-    compare("VexoDateTimeEdit", [] { return new VexoDateTimeEdit; }, qtDateTimeEdit, "QDateTimeEdit", 1.0);
+    compare("dates-datetimeedit-shown", [] { return new VexoDateTimeEdit; }, qtDateTimeEdit, "QDateTimeEdit", 1.0);
     // The zone list costs only when it is shown: the system's several hundred zones fill the combo box.
-    compare("  with zones shown",
+    compare("dates-datetimeedit-zones-shown",
             [] {
                 auto *edit = new VexoDateTimeEdit;
                 edit->setOptions(edit->options() | VexoDateTimeEdit::ShowTimeZone);

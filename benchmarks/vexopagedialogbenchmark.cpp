@@ -5,6 +5,8 @@
 //
 // Usage: vexopagedialogbenchmark [--runs N] [--max PAGES]
 
+#include "vexobenchmark.h"
+
 #include <VexoPageDialog>
 #include <VexoPageWidget>
 #include <VexoPageWidgetItem>
@@ -27,6 +29,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -108,11 +111,9 @@ std::unique_ptr<QDialog> buildPeer(int pages, QWidget *(*makePage)(int))
     return dialog;
 }
 
-double median(std::vector<double> values)
+double median(const std::vector<double> &values)
 {
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    return VexoBench::median(QList<double>(values.begin(), values.end()));
 }
 
 // Fill, show and tear down, timed together up to the first settled show; the two sides alternate.
@@ -171,11 +172,12 @@ int main(int argc, char *argv[])
     const int runs = std::max(5, argument(arguments, QStringLiteral("--runs"), 5));
     const int largest = argument(arguments, QStringLiteral("--max"), 100000);
 
-    std::printf("Qt %s, %d cores, platform %s; medians of %d runs\n", qVersion(), QThread::idealThreadCount(),
-                qPrintable(QGuiApplication::platformName()), runs);
+    VexoBench::context();
+    std::printf("platform %s; medians of %d runs\n", qPrintable(QGuiApplication::platformName()), runs);
     buildDialog(10, lightPage);
     // The default face resolves to the tree as well, but decides so after every page added.
-    for (const auto &[face, faceName] : {std::pair{VexoPageDialog::Tree, "tree face"}, std::pair{VexoPageDialog::Auto, "default face"}}) {
+    for (const auto &[face, faceName, faceKey] : {std::tuple{VexoPageDialog::Tree, "tree face", "tree"},
+                                                   std::tuple{VexoPageDialog::Auto, "default face", "default"}}) {
         std::printf("Page dialog, %s, against QTreeWidget + QStackedWidget: fill and show (ms)\n", faceName);
         std::printf("  %7s %11s %11s %7s %9s %9s\n", "pages", "dialog", "peer", "ratio", "growth", "peer gr.");
         double previousOurs = 0;
@@ -190,6 +192,15 @@ int main(int argc, char *argv[])
                 std::printf(" %8.1fx %8.1fx", ours / previousOurs, peer / previousPeer);
             }
             std::printf("\n");
+            if (pages >= 10000) {
+                const QByteArray name = QByteArray("pages-") + faceKey + "-fill-show-" + QByteArray::number(pages);
+                VexoBench::figure(name.constData(), ours, peer, 1.0, "QTreeWidget + QStackedWidget");
+            }
+            if (pages == 100000) {
+                // The growth figure compares the dialog with itself: 100,000 pages against 10,000.
+                const QByteArray name = QByteArray("pages-") + faceKey + "-growth-10k-100k";
+                VexoBench::figure(name.constData(), ours, previousOurs, 12.0, "itself at 10,000 pages");
+            }
             previousOurs = ours;
             previousPeer = peer;
         }

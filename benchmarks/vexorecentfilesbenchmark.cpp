@@ -4,6 +4,8 @@
 // would write itself: a QMenu of plain actions whose list it writes with QSettings::IniFormat after
 // every change, the same work through Qt's own INI reader and writer. Run it on the offscreen platform:
 //   QT_QPA_PLATFORM=offscreen ./vexorecentfilesbenchmark
+#include "vexobenchmark.h"
+
 #include <VexoRecentFilesMenu>
 
 #include <QApplication>
@@ -15,7 +17,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QThread>
 
 #include <algorithm>
 #include <functional>
@@ -146,16 +147,6 @@ double msToShow(bool ours)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// Milliseconds for a whole fresh process that shows one menu read from the file.
-double msFreshProcess(const QString &which)
-{
-    QElapsedTimer timer;
-    timer.start();
-    QProcess process;
-    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first"), which});
-    process.waitForFinished(60000);
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 }
 
 int main(int argc, char *argv[])
@@ -172,11 +163,11 @@ int main(int argc, char *argv[])
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
 
     QTextStream out(stdout);
-    out << "Qt " << qVersion() << ", " << QThread::idealThreadCount() << " cores, "
-        << QFontDatabase::families().size() << " font families, default font " << QApplication::font().family()
+    VexoBench::context();
+    out << QFontDatabase::families().size() << " font families, default font " << QApplication::font().family()
         << "; medians of 7 runs, ours and the peer alternating" << Qt::endl;
 
-    out << "adding a URL to a full list, written at once (us per add):" << Qt::endl;
+    out << "adding a URL to a full list, written at once (per add):" << Qt::endl;
     for (const size_t maximum : {size_t(10), size_t(100), size_t(1000)}) {
         fill(maximum);
         std::vector<double> ours;
@@ -185,9 +176,8 @@ int main(int argc, char *argv[])
             ours.push_back(usPerAdd(true, maximum));
             peer.push_back(usPerAdd(false, maximum));
         }
-        out << "  maximum " << maximum << ": VexoRecentFilesMenu " << QString::number(median(ours), 'f', 1)
-            << ", peer " << QString::number(median(peer), 'f', 1) << ", ratio "
-            << QString::number(median(ours) / median(peer), 'f', 2) << Qt::endl;
+        const QByteArray name = "recentfiles-add-max-" + QByteArray::number(qulonglong(maximum));
+        VexoBench::figure(name.constData(), median(ours) / 1000, median(peer) / 1000, 1.0, "QSettings menu");
     }
 
     fill(10);
@@ -199,18 +189,13 @@ int main(int argc, char *argv[])
         ours.push_back(msToShow(true));
         peer.push_back(msToShow(false));
     }
-    out << "menu of 10 read from the file, shown and painted, repeated (ms): VexoRecentFilesMenu "
-        << QString::number(median(ours), 'f', 2) << ", peer " << QString::number(median(peer), 'f', 2)
-        << ", ratio " << QString::number(median(ours) / median(peer), 'f', 2) << Qt::endl;
+    out << "menu of 10 read from the file, shown and painted:" << Qt::endl;
+    VexoBench::figure("recentfiles-show-repeated", median(ours), median(peer), 1.0, "QSettings menu");
 
-    ours.clear();
-    peer.clear();
-    for (int run = 0; run < 7; ++run) {
-        ours.push_back(msFreshProcess(QStringLiteral("ours")));
-        peer.push_back(msFreshProcess(QStringLiteral("peer")));
-    }
-    out << "the same as the first thing of a fresh process, whole process (ms): VexoRecentFilesMenu "
-        << QString::number(median(ours), 'f', 1) << ", peer " << QString::number(median(peer), 'f', 1)
-        << ", ratio " << QString::number(median(ours) / median(peer), 'f', 2) << '\n';
+    const QString self = QCoreApplication::applicationFilePath();
+    const VexoBench::ProcessTimes fresh = VexoBench::timeProcesses(self, {QStringLiteral("--first"), QStringLiteral("ours")},
+                                                                   self, {QStringLiteral("--first"), QStringLiteral("peer")}, 7);
+    out << "the same as the first thing of a fresh process, whole processes alternating:" << Qt::endl;
+    VexoBench::figure("recentfiles-show-fresh-process", fresh.a, fresh.b, 1.0, "QSettings menu");
     return 0;
 }

@@ -76,6 +76,7 @@ private Q_SLOTS:
     void dateNoDateTimeCanHoldIsRefused_data();
     void dateNoDateTimeCanHoldIsRefused();
     void deletingWhileAChildHasFocusIsSafe();
+    void zoneBoxFitsItsWidestName_data();
     void zoneBoxFitsItsWidestName();
 };
 
@@ -467,12 +468,29 @@ void VexoDateTimeEditTest::deletingWhileAChildHasFocusIsSafe()
 }
 
 // The zone box finds its width without measuring every name; none may be cut.
+// The rows run in this order in one process: an editor in another font must not take the width that
+// the editors before it found.
+void VexoDateTimeEditTest::zoneBoxFitsItsWidestName_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("application font") << 0;
+    QTest::newRow("larger font, after the first") << 3 * QApplication::font().pointSize();
+    QTest::newRow("smaller font, after both") << qMax(4, QApplication::font().pointSize() / 2);
+}
+
 void VexoDateTimeEditTest::zoneBoxFitsItsWidestName()
 {
+    QFETCH(int, pointSize);
+    QFont font = QApplication::font();
+    if (pointSize > 0) {
+        font.setPointSize(pointSize);
+    }
     VexoDateTimeEdit edit;
+    edit.setFont(font);
     edit.setOptions(edit.options() | VexoDateTimeEdit::ShowTimeZone);
     auto *combo = edit.findChild<QComboBox *>(QStringLiteral("m_timeZoneCombo"));
     QComboBox reference;
+    reference.setFont(font);
     reference.setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (int i = 0; i < combo->count(); ++i) {
         reference.addItem(combo->itemText(i));

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QtMath>
@@ -148,6 +149,37 @@ private:
     QSize measure() const
     {
         const QFontMetrics metrics = fontMetrics();
+        int width = qMax(metrics.boundingRect(m_model->text(0)).width(), metrics.boundingRect(m_model->text(1)).width());
+        width = qMax(width, widestIdentifier(metrics));
+        const QSize contents(width, qMax(qCeil(QFontMetricsF(metrics).height()), 14) + 2);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+    }
+
+    // Every editor that shows the system's zones in the same font measures the same names; the first
+    // one's answer serves the rest of the process.
+    int widestIdentifier(const QFontMetrics &metrics) const
+    {
+        const QList<QByteArray> &ids = m_model->ids();
+        if (ids.constData() != systemTimeZoneIds().constData()) {
+            return estimateWidestIdentifier(metrics);
+        }
+        static QHash<QString, int> widths;
+        const QString key = font().key() + QLatin1Char('@') + QString::number(logicalDpiY());
+        if (const auto found = widths.constFind(key); found != widths.constEnd()) {
+            return *found;
+        }
+        if (widths.size() >= 64) {
+            widths.clear();
+        }
+        const int width = estimateWidestIdentifier(metrics);
+        widths.insert(key, width);
+        return width;
+    }
+
+    int estimateWidestIdentifier(const QFontMetrics &metrics) const
+    {
         // Each character's advance is asked once, when it first occurs; a byte beyond ASCII counts as wide
         // as a capital W.
         int advances[128];
@@ -173,15 +205,12 @@ private:
         }
         const qsizetype sample = qMin<qsizetype>(sampleSize, estimates.size());
         std::partial_sort(estimates.begin(), estimates.begin() + sample, estimates.end(), std::greater<>());
-        int width = qMax(metrics.boundingRect(m_model->text(0)).width(), metrics.boundingRect(m_model->text(1)).width());
+        int width = 0;
         for (qsizetype i = 0; i < sample; ++i) {
             const QString name = QString::fromUtf8(ids.at(estimates.at(i).second));
             width = qMax(width, qMax(estimates.at(i).first, metrics.boundingRect(name).width()));
         }
-        const QSize contents(width, qMax(qCeil(QFontMetricsF(metrics).height()), 14) + 2);
-        QStyleOptionComboBox option;
-        initStyleOption(&option);
-        return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+        return width;
     }
 
     TimeZoneModel *m_model = nullptr;
