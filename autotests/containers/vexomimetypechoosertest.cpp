@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMimeDatabase>
 #include <QPushButton>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QTreeView>
 
@@ -250,6 +251,26 @@ private Q_SLOTS:
         QCOMPARE(dialog.sizeHint().width(), dialog.sizeHint().height());
         VexoTest::whenModal([](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Escape); });
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    }
+
+    void hugeTextsKeepTheDialogOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one unbroken line") << QString(1024 * 1024, QLatin1Char('x'));
+        QTest::newRow("words") << QStringLiteral("word ").repeated(200 * 1024);
+        QTest::newRow("rich text") << QStringLiteral("<b>bold</b> ").repeated(100 * 1024);
+    }
+
+    void hugeTextsKeepTheDialogOnTheScreen()
+    {
+        QFETCH(QString, text);
+        VexoMimeTypeChooserDialog dialog(QStringLiteral("Types"), text, {}, QString(), {QStringLiteral("image")},
+                                         VexoMimeTypeChooser::ShowComments, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QRect available = dialog.screen()->availableGeometry();
+        QVERIFY2(dialog.width() <= available.width() && dialog.height() <= available.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(dialog.width()).arg(dialog.height())));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "vexomimetypechooser.h"
 
+#include "vexoboundedarea_p.h"
 #include "vexolifetime_p.h"
 #include "vexomimetypeeditor.h"
 
@@ -218,7 +219,8 @@ VexoMimeTypeChooser::VexoMimeTypeChooser(const QString &text, const QStringList 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (!text.isEmpty()) {
-        auto *label = new QLabel(text, this);
+        // An application's text of any length keeps the chooser, and its dialog, within the screen.
+        auto *label = new QLabel(VexoBoundedArea::shownText(text, Qt::mightBeRichText(text)), this);
         label->setWordWrap(true);
         layout->addWidget(label);
     }
