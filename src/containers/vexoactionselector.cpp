@@ -264,6 +264,125 @@ bool VexoActionSelectorPrivate::handleControlKey(int key)
 */
 
 /*!
+    \enum VexoActionSelector::MoveButton
+    Names one of the selector's buttons, for setButtonIcon() and its siblings.
+    \value ButtonAdd The button that moves the selected available items to the selected list.
+    \value ButtonRemove The button that moves the selected items back to the available list.
+    \value ButtonUp The button that moves the selected item of the selected list one row up.
+    \value ButtonDown The button that moves the selected item of the selected list one row down.
+*/
+
+/*!
+    \enum VexoActionSelector::InsertionPolicy
+    Where an item lands in the list it is moved to.
+    \value BelowCurrent In the row below the list's current item, or at the top when the list has no
+           current item.
+    \value Sorted In alphabetical order: the whole list is sorted after the move.
+    \value AtTop In the first row.
+    \value AtBottom In the last row.
+*/
+
+/*!
+    \property VexoActionSelector::moveOnDoubleClick
+    Whether a double click on an item moves it to the other list. Default \c true; changes are
+    notified by moveOnDoubleClickChanged().
+*/
+
+/*!
+    \property VexoActionSelector::keyboardEnabled
+    Whether the Ctrl+arrow keys and Return move items. Default \c true; changes are notified by
+    keyboardEnabledChanged().
+*/
+
+/*!
+    \property VexoActionSelector::availableLabel
+    The label above the available list, with an "&" marking its mnemonic. Default the translated
+    "&Available:", which follows language changes until a label is set; changes are notified by
+    availableLabelChanged().
+*/
+
+/*!
+    \property VexoActionSelector::selectedLabel
+    The label above the selected list, with an "&" marking its mnemonic. Default the translated
+    "&Selected:", which follows language changes until a label is set; changes are notified by
+    selectedLabelChanged().
+*/
+
+/*!
+    \property VexoActionSelector::availableInsertionPolicy
+    Where items moved back to the available list land. Default Sorted; changes are notified by
+    availableInsertionPolicyChanged().
+*/
+
+/*!
+    \property VexoActionSelector::selectedInsertionPolicy
+    Where items moved to the selected list land. Default BelowCurrent; changes are notified by
+    selectedInsertionPolicyChanged().
+*/
+
+/*!
+    \property VexoActionSelector::showUpDownButtons
+    Whether the buttons that reorder the selected list are shown. Default \c true; Ctrl+Up and
+    Ctrl+Down work either way. Changes are notified by showUpDownButtonsChanged().
+*/
+
+/*!
+    \fn void VexoActionSelector::added(QListWidgetItem *item)
+    Emitted after the user moved \a item from the available to the selected list, once per item. The
+    selected list owns \a item now.
+*/
+
+/*!
+    \fn void VexoActionSelector::removed(QListWidgetItem *item)
+    Emitted after the user moved \a item from the selected back to the available list, once per item.
+    The available list owns \a item now.
+*/
+
+/*!
+    \fn void VexoActionSelector::movedUp(QListWidgetItem *item)
+    Emitted after the user moved \a item one row up in the selected list.
+*/
+
+/*!
+    \fn void VexoActionSelector::movedDown(QListWidgetItem *item)
+    Emitted after the user moved \a item one row down in the selected list.
+*/
+
+/*!
+    \fn void VexoActionSelector::moveOnDoubleClickChanged(bool enabled)
+    Emitted when moveOnDoubleClick changes, with the new value \a enabled.
+*/
+
+/*!
+    \fn void VexoActionSelector::keyboardEnabledChanged(bool enabled)
+    Emitted when keyboardEnabled changes, with the new value \a enabled.
+*/
+
+/*!
+    \fn void VexoActionSelector::availableLabelChanged(const QString &text)
+    Emitted when availableLabel changes, with the new label \a text.
+*/
+
+/*!
+    \fn void VexoActionSelector::selectedLabelChanged(const QString &text)
+    Emitted when selectedLabel changes, with the new label \a text.
+*/
+
+/*!
+    \fn void VexoActionSelector::availableInsertionPolicyChanged(VexoActionSelector::InsertionPolicy policy)
+    Emitted when availableInsertionPolicy changes, with the new \a policy.
+*/
+
+/*!
+    \fn void VexoActionSelector::selectedInsertionPolicyChanged(VexoActionSelector::InsertionPolicy policy)
+    Emitted when selectedInsertionPolicy changes, with the new \a policy.
+*/
+
+/*!
+    \fn void VexoActionSelector::showUpDownButtonsChanged(bool show)
+    Emitted when showUpDownButtons changes, with the new value \a show.
+*/
+/*!
     Constructs an empty selector.
 */
 VexoActionSelector::VexoActionSelector(QWidget *parent)

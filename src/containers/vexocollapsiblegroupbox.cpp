@@ -111,6 +111,10 @@ void VexoCollapsibleGroupBoxPrivate::setHeaderContainsMouse(bool contains)
     chain; they get their own focus policies back on expanding. The box starts collapsed. Return,
     Enter, Space, a click on the header and the title's mnemonic toggle it.
 */
+/*!
+    Constructs a collapsed box without a title. Give it a layout with the content; the box takes Tab
+    focus and its height follows the layout.
+*/
 VexoCollapsibleGroupBox::VexoCollapsibleGroupBox(QWidget *parent)
     : QWidget(parent)
     , d(std::make_unique<VexoCollapsibleGroupBoxPrivate>(this))
@@ -128,10 +132,35 @@ VexoCollapsibleGroupBox::VexoCollapsibleGroupBox(QWidget *parent)
     d->recalculateHeaderSize();
 }
 
+/*!
+    Destroys the box together with its children.
+*/
 VexoCollapsibleGroupBox::~VexoCollapsibleGroupBox()
 {
     VexoPrivate::deleteChildren(this);
 }
+
+/*!
+    \property VexoCollapsibleGroupBox::title
+    The text of the header; an "&" marks the mnemonic that toggles the box. Empty by default; every
+    setTitle() call notifies titleChanged().
+*/
+
+/*!
+    \property VexoCollapsibleGroupBox::expanded
+    Whether the box shows its content. \c false by default; changes are notified by
+    expandedChanged() when they start, before the animation.
+*/
+
+/*!
+    \fn void VexoCollapsibleGroupBox::titleChanged()
+    Emitted when the title is set, even to the same text.
+*/
+
+/*!
+    \fn void VexoCollapsibleGroupBox::expandedChanged()
+    Emitted when the box starts to expand or to collapse.
+*/
 
 /*!
     Sets the header's title. An "&" in it marks a mnemonic that toggles the box from anywhere in its
@@ -153,6 +182,9 @@ void VexoCollapsibleGroupBox::setTitle(const QString &title)
     Q_EMIT titleChanged();
 }
 
+/*!
+    Returns the header's title, with its "&" marks; empty by default.
+*/
 QString VexoCollapsibleGroupBox::title() const
 {
     return d->title;
@@ -180,37 +212,63 @@ void VexoCollapsibleGroupBox::setExpanded(bool expanded)
     d->animation->start();
 }
 
+/*!
+    Returns whether the box is expanded, or is animating towards expanded; \c false by default.
+*/
 bool VexoCollapsibleGroupBox::isExpanded() const
 {
     return d->expanded;
 }
 
+/*!
+    \reimp
+    The layout's width; the height of the header alone while collapsed, of header and layout while
+    expanded.
+*/
 QSize VexoCollapsibleGroupBox::sizeHint() const
 {
     const QSize content = d->contentSize();
     return QSize(content.width(), d->expanded ? content.height() + d->headerSize.height() : d->headerSize.height());
 }
 
+/*!
+    \reimp
+    Wide enough for the header and the layout, high enough for the header.
+*/
 QSize VexoCollapsibleGroupBox::minimumSizeHint() const
 {
     return QSize(qMax(d->contentSize().width(), d->headerSize.width()), d->headerSize.height());
 }
 
+/*!
+    Expands a collapsed box and collapses an expanded one.
+*/
 void VexoCollapsibleGroupBox::toggle()
 {
     setExpanded(!d->expanded);
 }
 
+/*!
+    Expands the box; does nothing when it is expanded already.
+*/
 void VexoCollapsibleGroupBox::expand()
 {
     setExpanded(true);
 }
 
+/*!
+    Collapses the box; does nothing when it is collapsed already.
+*/
 void VexoCollapsibleGroupBox::collapse()
 {
     setExpanded(false);
 }
 
+/*!
+    \reimp
+    Also follows style, font and direction changes of the header, handles the title's mnemonic and
+    takes the focus away from children added while the box is collapsed.
+*/
 bool VexoCollapsibleGroupBox::event(QEvent *event)
 {
     switch (event->type()) {
@@ -256,6 +314,11 @@ bool VexoCollapsibleGroupBox::event(QEvent *event)
     return QWidget::event(event);
 }
 
+/*!
+    \reimp
+    Paints the header: an arrow (down when expanded, pointing towards the reading direction when
+    collapsed) and the title.
+*/
 void VexoCollapsibleGroupBox::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
@@ -281,6 +344,11 @@ void VexoCollapsibleGroupBox::paintEvent(QPaintEvent *event)
     style()->drawControl(QStyle::CE_CheckBoxLabel, &label, &painter, this);
 }
 
+/*!
+    \reimp
+    Keeps the layout at its full height while the box animates, so the content is uncovered rather
+    than squeezed.
+*/
 void VexoCollapsibleGroupBox::resizeEvent(QResizeEvent *event)
 {
     // The layout keeps its full height while the box animates, so the children are uncovered rather
@@ -294,6 +362,10 @@ void VexoCollapsibleGroupBox::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
+/*!
+    \reimp
+    A press on the header toggles the box.
+*/
 void VexoCollapsibleGroupBox::mousePressEvent(QMouseEvent *event)
 {
     if (d->headerRect().contains(event->position().toPoint())) {
@@ -302,12 +374,20 @@ void VexoCollapsibleGroupBox::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
+/*!
+    \reimp
+    Highlights the header while the mouse is over it.
+*/
 void VexoCollapsibleGroupBox::mouseMoveEvent(QMouseEvent *event)
 {
     d->setHeaderContainsMouse(d->headerRect().contains(event->position().toPoint()));
     QWidget::mouseMoveEvent(event);
 }
 
+/*!
+    \reimp
+    Drops the header's hover highlight.
+*/
 void VexoCollapsibleGroupBox::leaveEvent(QEvent *event)
 {
     d->setHeaderContainsMouse(false);

@@ -54,6 +54,17 @@ QWidget *VexoDragWidgetDecoratorBase::decoratedWidget() const
 }
 
 /*!
+    \property VexoDragWidgetDecoratorBase::isDragEnabled
+    Whether the decorated widget starts drags. \c true by default; changes are notified by
+    dragEnabledChanged().
+*/
+
+/*!
+    \fn void VexoDragWidgetDecoratorBase::dragEnabledChanged(bool enabled)
+    Emitted when isDragEnabled changes, with the new value \a enabled.
+*/
+
+/*!
     Returns whether dragging is enabled; the default is true.
 */
 bool VexoDragWidgetDecoratorBase::isDragEnabled() const

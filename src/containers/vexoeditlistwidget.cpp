@@ -272,6 +272,65 @@ QPushButton *VexoEditListWidgetPrivate::makeButton(const char *iconName, const Q
 */
 
 /*!
+    \enum VexoEditListWidget::Button
+    The buttons beside the list, combined in Buttons.
+    \value Add The Add button, which adds the line edit's text.
+    \value Remove The Remove button, which removes the selected entry.
+    \value UpDown The Move Up and Move Down buttons, which move the selected entry one row.
+    \value All All of them.
+*/
+
+/*!
+    \typedef VexoEditListWidget::Buttons
+    A combination of Button values.
+*/
+
+/*!
+    \property VexoEditListWidget::buttons
+    The buttons shown beside the list. Default All; changes are notified by buttonsChanged().
+*/
+
+/*!
+    \property VexoEditListWidget::items
+    The entries of the list, top to bottom; the property a form reads as the widget's value. Empty
+    by default. changed() notifies the user's edits and clear(); setItems() and the insert functions
+    emit nothing.
+*/
+
+/*!
+    \property VexoEditListWidget::checkAtEntering
+    Whether Add is disabled while the line edit holds a text the list already has. Default
+    \c false; changes are notified by checkAtEnteringChanged().
+*/
+
+/*!
+    \fn void VexoEditListWidget::changed()
+    Emitted when the entries changed by the user (adding, removing, moving or editing an entry in
+    place) or by clear().
+*/
+
+/*!
+    \fn void VexoEditListWidget::added(const QString &text)
+    Emitted after changed() when the user added \a text, either as a new entry or in place of the
+    selected one.
+*/
+
+/*!
+    \fn void VexoEditListWidget::removed(const QString &text)
+    Emitted after changed() when the user removed the entry \a text.
+*/
+
+/*!
+    \fn void VexoEditListWidget::buttonsChanged()
+    Emitted when the set of buttons shown changes.
+*/
+
+/*!
+    \fn void VexoEditListWidget::checkAtEnteringChanged(bool check)
+    Emitted when checkAtEntering changes, with the new value \a check.
+*/
+
+/*!
     Constructs an edit list with a plain line edit, all buttons and no check for duplicates.
 */
 VexoEditListWidget::VexoEditListWidget(QWidget *parent)
@@ -416,7 +475,9 @@ void VexoEditListWidget::setButtons(Buttons buttons)
 }
 
 /*!
-    Sets whether a text the list already holds can be added (false, the default) or not (true).
+    Sets whether Add is disabled while the line edit holds a text the list already has (\a check
+    \c true). With the default \c false, Add stays enabled and adding such a text leaves the list as
+    it is.
 */
 void VexoEditListWidget::setCheckAtEntering(bool check)
 {
@@ -431,7 +492,7 @@ void VexoEditListWidget::setCheckAtEntering(bool check)
 }
 
 /*!
-    Returns whether a text the list already holds is refused by Add.
+    Returns whether Add is disabled while the line edit holds a text the list already has.
 */
 bool VexoEditListWidget::checkAtEntering() const
 {

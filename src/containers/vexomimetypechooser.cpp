@@ -198,6 +198,14 @@ void VexoMimeTypeChooserPrivate::slotCurrentChanged(const QModelIndex &index)
 */
 
 /*!
+    \enum VexoMimeTypeChooser::Visuals
+    What the chooser shows besides the tree of types; the values combine with "|".
+    \value ShowComments A column with each type's comment, its description in words.
+    \value ShowPatterns A column with each type's glob patterns, such as "*.png".
+    \value ShowEditButton The "Edit…" button, left out when the external editor is not installed.
+*/
+
+/*!
     Constructs a chooser with the prompt \a text above it (none when empty), the types of
     \a selectedMimeTypes ticked (unknown names are ignored), \a defaultGroup expanded when nothing is
     ticked, only the groups of \a groupsToShow listed (all when empty) and the columns and button of

@@ -107,6 +107,45 @@ public:
 */
 
 /*!
+    \enum VexoMultiTabBar::VexoMultiTabBarPosition
+    The edge of the window the bar stands on.
+    \value Left The left edge; tab labels run upwards.
+    \value Right The right edge; tab labels run downwards.
+    \value Top The top edge; tab labels run horizontally.
+    \value Bottom The bottom edge; tab labels run horizontally.
+*/
+
+/*!
+    \enum VexoMultiTabBar::VexoMultiTabBarStyle
+    How the tabs show their labels.
+    \value VSNET A tab shows only its icon until it is checked, then its label too.
+    \value ZEPH3ICON A tab always shows its icon and its label, elided where space is short.
+    \value STYLELAST No style of its own; paints as VSNET.
+*/
+
+/*!
+    \property VexoMultiTabBar::position
+    The edge the bar stands on, which decides the direction of the tab labels. Default the position
+    given at construction, Left with the parent-only constructor; changes are notified by
+    positionChanged().
+*/
+
+/*!
+    \property VexoMultiTabBar::tabStyle
+    How the tabs show their labels. Default VSNET; changes are notified by tabStyleChanged().
+*/
+
+/*!
+    \fn void VexoMultiTabBar::positionChanged(VexoMultiTabBar::VexoMultiTabBarPosition position)
+    Emitted when the bar moves to another edge, with the new \a position.
+*/
+
+/*!
+    \fn void VexoMultiTabBar::tabStyleChanged(VexoMultiTabBar::VexoMultiTabBarStyle style)
+    Emitted when the tab style changes, with the new \a style.
+*/
+
+/*!
     Constructs a bar for the edge \a position. The direction of its layouts follows from the position
     given here and does not change with setPosition() later.
 */

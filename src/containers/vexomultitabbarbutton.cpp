@@ -32,6 +32,12 @@ VexoMultiTabBarButton::VexoMultiTabBarButton(const QIcon &icon, const QString &t
 }
 
 /*!
+    \fn void VexoMultiTabBarButton::clicked(int id)
+    Emitted when the button is clicked, with its identifier \a id; it comes after
+    QAbstractButton::clicked(bool).
+*/
+
+/*!
     Destroys the button.
 */
 VexoMultiTabBarButton::~VexoMultiTabBarButton()

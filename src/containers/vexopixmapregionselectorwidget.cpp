@@ -217,6 +217,30 @@ VexoPixmapRegionSelectorWidget::~VexoPixmapRegionSelectorWidget()
 }
 
 /*!
+    \enum VexoPixmapRegionSelectorWidget::RotateDirection
+    How far rotate() turns the picture, clockwise.
+    \value Rotate90 A quarter turn clockwise.
+    \value Rotate180 A half turn.
+    \value Rotate270 Three quarter turns clockwise, that is a quarter turn counterclockwise.
+*/
+
+/*!
+    \property VexoPixmapRegionSelectorWidget::pixmap
+    The picture to select from, unzoomed and as rotated by the user. A null pixmap by default;
+    setPixmap() and every rotation notify pixmapChanged().
+*/
+
+/*!
+    \fn void VexoPixmapRegionSelectorWidget::pixmapChanged()
+    Emitted when the picture is set or rotated.
+*/
+
+/*!
+    \fn void VexoPixmapRegionSelectorWidget::pixmapRotated()
+    Emitted after a rotation, right after pixmapChanged().
+*/
+
+/*!
     Sets the picture to select from (kept unzoomed), shows it and selects it whole. Call
     setMaximumWidgetSize() afterwards to scale a large picture down.
 */

@@ -840,8 +840,8 @@ void VexoAcceleratorManager::manage(QWidget *widget, bool programmers_mode)
     Copies the report of the last manage() call, and of the menus equipped since, into \a added,
     \a changed and \a removed: runs of HTML table rows, one per text whose accelerator was added, moved
     or taken away. Added and removed rows hold one cell with the new or the old text, changed rows
-    two cells, old and new. The texts are HTML-escaped, so the rows can go straight into a
-    \c{<table>}.
+    two cells, old and new. The texts are HTML-escaped, so the rows can go straight into an HTML
+    \c table element.
 */
 void VexoAcceleratorManager::last_manage(QString &added, QString &changed, QString &removed)
 {

@@ -28,6 +28,11 @@ VexoGuiItem::VexoGuiItem()
 {
 }
 
+/*!
+    Creates an item with \a text (an "&" marks the accelerator), the icon named \a iconName in the
+    current icon theme, \a toolTip and \a whatsThis. An empty \a iconName means no icon. The item is
+    enabled.
+*/
 VexoGuiItem::VexoGuiItem(const QString &text, const QString &iconName, const QString &toolTip, const QString &whatsThis)
     : d(new VexoGuiItemPrivate)
 {
@@ -37,6 +42,10 @@ VexoGuiItem::VexoGuiItem(const QString &text, const QString &iconName, const QSt
     setIconName(iconName);
 }
 
+/*!
+    Creates an item with \a text (an "&" marks the accelerator), the icon object \a icon, \a toolTip
+    and \a whatsThis. A null \a icon means no icon. The item is enabled.
+*/
 VexoGuiItem::VexoGuiItem(const QString &text, const QIcon &icon, const QString &toolTip, const QString &whatsThis)
     : d(new VexoGuiItemPrivate)
 {
@@ -46,7 +55,14 @@ VexoGuiItem::VexoGuiItem(const QString &text, const QIcon &icon, const QString &
     setIcon(icon);
 }
 
+/*!
+    Creates a copy of \a other. The description is shared until one of the two is changed.
+*/
 VexoGuiItem::VexoGuiItem(const VexoGuiItem &other) = default;
+/*!
+    Makes this item a copy of \a other and returns it. The description is shared until one of the
+    two is changed.
+*/
 VexoGuiItem &VexoGuiItem::operator=(const VexoGuiItem &other) = default;
 
 /*!
@@ -68,11 +84,19 @@ VexoGuiItem::~VexoGuiItem() = default;
     Swaps this item with \a other; never fails and copies nothing.
 */
 
+/*!
+    The text, with its accelerator marks ("&"). Empty by default; see plainText() for the text
+    without them.
+*/
 QString VexoGuiItem::text() const
 {
     return d->text;
 }
 
+/*!
+    Sets the text to \a text; an "&" marks the next character as the accelerator, "&&" stands for a
+    literal "&".
+*/
 void VexoGuiItem::setText(const QString &text)
 {
     d->text = text;
@@ -114,6 +138,10 @@ QIcon VexoGuiItem::icon() const
     return d->icon;
 }
 
+/*!
+    Sets the icon to the object \a icon and forgets an icon name set before. A null \a icon leaves the
+    item without an icon.
+*/
 void VexoGuiItem::setIcon(const QIcon &icon)
 {
     d->icon = icon;
@@ -121,11 +149,19 @@ void VexoGuiItem::setIcon(const QIcon &icon)
     d->hasIcon = !icon.isNull();
 }
 
+/*!
+    The theme name of the icon, or an empty string when the item has no icon or its icon was given
+    as an object with setIcon().
+*/
 QString VexoGuiItem::iconName() const
 {
     return d->iconName;
 }
 
+/*!
+    Sets the icon to the one named \a iconName in the current icon theme and forgets an icon object
+    set before. An empty \a iconName leaves the item without an icon.
+*/
 void VexoGuiItem::setIconName(const QString &iconName)
 {
     d->iconName = iconName;
@@ -133,36 +169,58 @@ void VexoGuiItem::setIconName(const QString &iconName)
     d->hasIcon = !iconName.isEmpty();
 }
 
+/*!
+    Whether an icon is set, by a non-empty name or a non-null object. A name that the current theme
+    does not know still counts.
+*/
 bool VexoGuiItem::hasIcon() const
 {
     return d->hasIcon;
 }
 
+/*!
+    The tool tip; empty by default.
+*/
 QString VexoGuiItem::toolTip() const
 {
     return d->toolTip;
 }
 
+/*!
+    Sets the tool tip to \a toolTip; an empty string means none.
+*/
 void VexoGuiItem::setToolTip(const QString &toolTip)
 {
     d->toolTip = toolTip;
 }
 
+/*!
+    The What's This text; empty by default.
+*/
 QString VexoGuiItem::whatsThis() const
 {
     return d->whatsThis;
 }
 
+/*!
+    Sets the What's This text to \a whatsThis; an empty string means none.
+*/
 void VexoGuiItem::setWhatsThis(const QString &whatsThis)
 {
     d->whatsThis = whatsThis;
 }
 
+/*!
+    Whether the item is enabled; \c true by default. assign() does not carry it over to a button.
+*/
 bool VexoGuiItem::isEnabled() const
 {
     return d->enabled;
 }
 
+/*!
+    Sets whether the item is enabled to \a enabled.
+*/
 void VexoGuiItem::setEnabled(bool enabled)
 {
     d->enabled = enabled;

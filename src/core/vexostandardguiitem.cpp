@@ -5,16 +5,72 @@
 #include <QGuiApplication>
 #include <QPushButton>
 
+/*!
+    \enum VexoStandardGuiItem::StandardItem
+    Names a standard item, for guiItem(), standardItem() and assign().
+    \value None No item; guiItem() gives an empty one.
+    \value Ok See ok().
+    \value Cancel See cancel().
+    \value Discard See discard().
+    \value Save See save().
+    \value DontSave See dontSave().
+    \value SaveAs See saveAs().
+    \value Apply See apply().
+    \value Clear See clear().
+    \value Help See help().
+    \value Defaults See defaults().
+    \value Close See close().
+    \value Back See back(), ignoring the layout direction.
+    \value Forward See forward(), ignoring the layout direction.
+    \value Print See print().
+    \value Continue See cont().
+    \value Open See open().
+    \value Quit See quit().
+    \value AdminMode See adminMode().
+    \value Reset See reset().
+    \value Delete See del().
+    \value Insert See insert().
+    \value Configure See configure().
+    \value Find See find().
+    \value Stop See stop().
+    \value Add See add().
+    \value Remove See remove().
+    \value Test See test().
+    \value Properties See properties().
+    \value Overwrite See overwrite().
+    \value CloseWindow See closeWindow().
+    \value CloseDocument See closeDocument().
+*/
+
+/*!
+    \enum VexoStandardGuiItem::BidiMode
+    Whether back() and forward() mirror their arrow icons in a right-to-left application.
+    \value FollowLayoutDirection The arrows point the way the application's layout direction reads:
+           in a right-to-left application Back points right and Forward left.
+    \value IgnoreLayoutDirection Back always points left and Forward right.
+*/
+
+/*!
+    The OK item: "&OK" with the "dialog-ok" icon, for accepting a dialog.
+*/
 VexoGuiItem VexoStandardGuiItem::ok()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "&OK"), QStringLiteral("dialog-ok"));
 }
 
+/*!
+    The Cancel item: "&Cancel" with the "dialog-cancel" icon, for leaving a dialog without
+    applying anything.
+*/
 VexoGuiItem VexoStandardGuiItem::cancel()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "&Cancel"), QStringLiteral("dialog-cancel"));
 }
 
+/*!
+    The Discard item: "&Discard" with the "edit-delete" icon, a tool tip and a What's This text,
+    for throwing away unsaved changes.
+*/
 VexoGuiItem VexoStandardGuiItem::discard()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "&Discard"),
@@ -23,6 +79,9 @@ VexoGuiItem VexoStandardGuiItem::discard()
                        QCoreApplication::translate("VexoStandardGuiItem", "Pressing this button will discard all recent changes made in this dialog."));
 }
 
+/*!
+    The Save item: "&Save" with the "document-save" icon and a tool tip.
+*/
 VexoGuiItem VexoStandardGuiItem::save()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "&Save"),
@@ -30,6 +89,10 @@ VexoGuiItem VexoStandardGuiItem::save()
                        QCoreApplication::translate("VexoStandardGuiItem", "Save data"));
 }
 
+/*!
+    The Do Not Save item: "&Do Not Save" without an icon, with a tool tip; the counterpart of save()
+    when closing unsaved work.
+*/
 VexoGuiItem VexoStandardGuiItem::dontSave()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "&Do Not Save"),
@@ -37,6 +100,10 @@ VexoGuiItem VexoStandardGuiItem::dontSave()
                        QCoreApplication::translate("VexoStandardGuiItem", "Do not save data"));
 }
 
+/*!
+    The Save As item: "Save &As…" with the "document-save-as" icon and a tool tip. The ellipsis says
+    that a file dialog follows.
+*/
 VexoGuiItem VexoStandardGuiItem::saveAs()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "Save &As…"),
@@ -44,6 +111,10 @@ VexoGuiItem VexoStandardGuiItem::saveAs()
                        QCoreApplication::translate("VexoStandardGuiItem", "Save file with another name"));
 }
 
+/*!
+    The Apply item: "&Apply" with the "dialog-ok-apply" icon, a tool tip and a What's This text,
+    for handing settings over without closing the dialog.
+*/
 VexoGuiItem VexoStandardGuiItem::apply()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "&Apply"),
@@ -52,6 +123,10 @@ VexoGuiItem VexoStandardGuiItem::apply()
                        QCoreApplication::translate("VexoStandardGuiItem", "When you click <b>Apply</b>, the settings will be handed over to the program, but the dialog will not be closed.\nUse this to try different settings."));
 }
 
+/*!
+    The Clear item: "C&lear" with the "edit-clear" icon, a tool tip and a What's This text, for
+    emptying an input field.
+*/
 VexoGuiItem VexoStandardGuiItem::clear()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "C&lear"),
@@ -60,6 +135,9 @@ VexoGuiItem VexoStandardGuiItem::clear()
                        QCoreApplication::translate("VexoStandardGuiItem", "Clear the input in the edit field"));
 }
 
+/*!
+    The Help item: "&Help" with the "help-contents" icon and a tool tip.
+*/
 VexoGuiItem VexoStandardGuiItem::help()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "&Help", "show help"),
@@ -67,6 +145,10 @@ VexoGuiItem VexoStandardGuiItem::help()
                        QCoreApplication::translate("VexoStandardGuiItem", "Show help"));
 }
 
+/*!
+    The Defaults item: "&Defaults" with the "document-revert" icon and a tool tip, for resetting all
+    settings of a dialog to their default values.
+*/
 VexoGuiItem VexoStandardGuiItem::defaults()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "&Defaults"),
@@ -74,6 +156,10 @@ VexoGuiItem VexoStandardGuiItem::defaults()
                        QCoreApplication::translate("VexoStandardGuiItem", "Reset all items to their default values"));
 }
 
+/*!
+    The Close item: "&Close" with the "window-close" icon and a tool tip. See closeWindow() and
+    closeDocument() where the difference matters.
+*/
 VexoGuiItem VexoStandardGuiItem::close()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "&Close"),
@@ -81,6 +167,10 @@ VexoGuiItem VexoStandardGuiItem::close()
                        QCoreApplication::translate("VexoStandardGuiItem", "Close the current window or document"));
 }
 
+/*!
+    The Print item: "&Print…" with the "document-print" icon and a tool tip; the ellipsis says that
+    the print dialog follows.
+*/
 VexoGuiItem VexoStandardGuiItem::print()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "&Print…"),
@@ -88,6 +178,10 @@ VexoGuiItem VexoStandardGuiItem::print()
                        QCoreApplication::translate("VexoStandardGuiItem", "Opens the print dialog to print the current document"));
 }
 
+/*!
+    The Continue item: "C&ontinue" with the "arrow-right" icon and a tool tip. Named cont() because
+    \c continue is a C++ keyword.
+*/
 VexoGuiItem VexoStandardGuiItem::cont()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "C&ontinue"),
@@ -95,6 +189,10 @@ VexoGuiItem VexoStandardGuiItem::cont()
                        QCoreApplication::translate("VexoStandardGuiItem", "Continue operation"));
 }
 
+/*!
+    The Open item: "&Open…" with the "document-open" icon and a tool tip; the ellipsis says that a
+    file dialog follows.
+*/
 VexoGuiItem VexoStandardGuiItem::open()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "&Open…"),
@@ -102,6 +200,10 @@ VexoGuiItem VexoStandardGuiItem::open()
                        QCoreApplication::translate("VexoStandardGuiItem", "Open file"));
 }
 
+/*!
+    The Quit item: "&Quit" with the "application-exit" icon and a tool tip, for leaving the
+    application.
+*/
 VexoGuiItem VexoStandardGuiItem::quit()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "&Quit"),
@@ -109,6 +211,10 @@ VexoGuiItem VexoStandardGuiItem::quit()
                        QCoreApplication::translate("VexoStandardGuiItem", "Quit application"));
 }
 
+/*!
+    The Administrator Mode item: "Administrator &Mode…" without an icon, with a tool tip and a What's
+    This text saying that a password prompt follows.
+*/
 VexoGuiItem VexoStandardGuiItem::adminMode()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "Administrator &Mode…"),
@@ -117,6 +223,9 @@ VexoGuiItem VexoStandardGuiItem::adminMode()
                        QCoreApplication::translate("VexoStandardGuiItem", "When you click <b>Administrator Mode</b> you will be prompted for the administrator (root) password in order to make changes which require root privileges."));
 }
 
+/*!
+    The Reset item: "&Reset" with the "edit-undo" icon and a tool tip, for resetting a configuration.
+*/
 VexoGuiItem VexoStandardGuiItem::reset()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "&Reset"),
@@ -124,6 +233,10 @@ VexoGuiItem VexoStandardGuiItem::reset()
                        QCoreApplication::translate("VexoStandardGuiItem", "Reset configuration"));
 }
 
+/*!
+    The Delete item: "&Delete" with the "edit-delete" icon and a tool tip. Named del() because
+    \c delete is a C++ keyword.
+*/
 VexoGuiItem VexoStandardGuiItem::del()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "&Delete"),
@@ -131,51 +244,84 @@ VexoGuiItem VexoStandardGuiItem::del()
                        QCoreApplication::translate("VexoStandardGuiItem", "Delete item(s)"));
 }
 
+/*!
+    The Insert item: "&Insert" (the verb) without an icon.
+*/
 VexoGuiItem VexoStandardGuiItem::insert()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "&Insert", "Verb"), QString());
 }
 
+/*!
+    The Configure item: "Confi&gure…" with the "configure" icon.
+*/
 VexoGuiItem VexoStandardGuiItem::configure()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "Confi&gure…"), QStringLiteral("configure"));
 }
 
+/*!
+    The Find item: "&Find" with the "edit-find" icon.
+*/
 VexoGuiItem VexoStandardGuiItem::find()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "&Find"), QStringLiteral("edit-find"));
 }
 
+/*!
+    The Stop item: "Stop" with the "process-stop" icon, for ending a running operation. Its text has
+    no accelerator mark.
+*/
 VexoGuiItem VexoStandardGuiItem::stop()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "Stop"), QStringLiteral("process-stop"));
 }
 
+/*!
+    The Add item: "Add" with the "list-add" icon. Its text has no accelerator mark.
+*/
 VexoGuiItem VexoStandardGuiItem::add()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "Add"), QStringLiteral("list-add"));
 }
 
+/*!
+    The Remove item: "Remove" with the "list-remove" icon. Its text has no accelerator mark.
+*/
 VexoGuiItem VexoStandardGuiItem::remove()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "Remove"), QStringLiteral("list-remove"));
 }
 
+/*!
+    The Test item: "Test" without an icon. Its text has no accelerator mark.
+*/
 VexoGuiItem VexoStandardGuiItem::test()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "Test"), QString());
 }
 
+/*!
+    The Properties item: "Properties" with the "document-properties" icon. Its text has no
+    accelerator mark.
+*/
 VexoGuiItem VexoStandardGuiItem::properties()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "Properties"), QStringLiteral("document-properties"));
 }
 
+/*!
+    The Overwrite item: "&Overwrite" with the "document-replace" icon, for replacing an existing
+    file.
+*/
 VexoGuiItem VexoStandardGuiItem::overwrite()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "&Overwrite"), QStringLiteral("document-replace"));
 }
 
+/*!
+    The Close Window item: "&Close Window" with the "window-close" icon and a tool tip.
+*/
 VexoGuiItem VexoStandardGuiItem::closeWindow()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "&Close Window"),
@@ -183,6 +329,9 @@ VexoGuiItem VexoStandardGuiItem::closeWindow()
                        QCoreApplication::translate("VexoStandardGuiItem", "Close the current window."));
 }
 
+/*!
+    The Close Document item: "&Close Document" with the "document-close" icon and a tool tip.
+*/
 VexoGuiItem VexoStandardGuiItem::closeDocument()
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "&Close Document"),
@@ -209,6 +358,11 @@ VexoGuiItem VexoStandardGuiItem::back(BidiMode mode)
                        QCoreApplication::translate("VexoStandardGuiItem", "Go back one step"));
 }
 
+/*!
+    The Forward item: "&Forward" with a tool tip. With FollowLayoutDirection (\a mode) its arrow points
+    to the left in a right-to-left application; the default IgnoreLayoutDirection always gives
+    "go-next".
+*/
 VexoGuiItem VexoStandardGuiItem::forward(BidiMode mode)
 {
     return VexoGuiItem(QCoreApplication::translate("VexoStandardGuiItem", "&Forward", "go forward"),
@@ -216,6 +370,10 @@ VexoGuiItem VexoStandardGuiItem::forward(BidiMode mode)
                        QCoreApplication::translate("VexoStandardGuiItem", "Go forward one step"));
 }
 
+/*!
+    The Back and the Forward item as a pair, both following the application's layout direction at
+    the time of the call.
+*/
 std::pair<VexoGuiItem, VexoGuiItem> VexoStandardGuiItem::backAndForward()
 {
     return {back(FollowLayoutDirection), forward(FollowLayoutDirection)};
