@@ -189,23 +189,42 @@ void VexoAssistantDialogPrivate::watch(VexoPageWidgetItem *page)
     buttons. Pages marked not appropriate are stepped over; from a page marked not valid the user
     cannot go on. Pages count as valid and appropriate until marked otherwise.
 */
+
+/*!
+    Creates an assistant with a page widget of its own, child of \a parent with the window \a flags.
+    The button box holds Back, Next, Finish, Cancel and Help; the face is Plain, so that one page is
+    shown at a time and the pages are walked with the buttons only.
+*/
 VexoAssistantDialog::VexoAssistantDialog(QWidget *parent, Qt::WindowFlags flags)
     : VexoPageDialog(*new VexoAssistantDialogPrivate(this), nullptr, parent, flags)
 {
     d_func()->initButtons();
 }
 
+/*!
+    Creates an assistant around \a widget, which the dialog takes over; a null \a widget gives the
+    dialog a page widget of its own. Otherwise as the constructor above; the page widget's face is set
+    to Plain.
+*/
 VexoAssistantDialog::VexoAssistantDialog(VexoPageWidget *widget, QWidget *parent, Qt::WindowFlags flags)
     : VexoPageDialog(*new VexoAssistantDialogPrivate(this), widget, parent, flags)
 {
     d_func()->initButtons();
 }
 
+/*!
+    Destroys the assistant with its page widget, its pages and their widgets.
+*/
 VexoAssistantDialog::~VexoAssistantDialog()
 {
     VexoPrivate::deleteChildren(this);
 }
 
+/*!
+    Marks \a page as \a valid or not. From a page that is not valid, Next and Finish are disabled and
+    next() does nothing; Back stays available. The mark goes with the page when it is deleted. A null
+    \a page is refused with a warning.
+*/
 void VexoAssistantDialog::setValid(VexoPageWidgetItem *page, bool valid)
 {
     VexoAssistantDialogPrivate *const d = d_func();
@@ -220,11 +239,21 @@ void VexoAssistantDialog::setValid(VexoPageWidgetItem *page, bool valid)
     }
 }
 
+/*!
+    Whether \a page counts as valid: true unless setValid() marked it otherwise, also for null and for
+    pages the dialog does not hold.
+*/
 bool VexoAssistantDialog::isValid(VexoPageWidgetItem *page) const
 {
     return d_func()->valid.value(page, true);
 }
 
+/*!
+    Marks \a page as \a appropriate or not. Back and Next step over pages that are not appropriate
+    (Next still walks into their sub-pages); Finish takes the place of Next when no appropriate page
+    follows. The current page stays shown even when it is marked not appropriate. The mark goes
+    with the page when it is deleted. A null \a page is refused with a warning.
+*/
 void VexoAssistantDialog::setAppropriate(VexoPageWidgetItem *page, bool appropriate)
 {
     VexoAssistantDialogPrivate *const d = d_func();
@@ -237,26 +266,45 @@ void VexoAssistantDialog::setAppropriate(VexoPageWidgetItem *page, bool appropri
     d->updateButtons();
 }
 
+/*!
+    Whether \a page counts as appropriate: true unless setAppropriate() marked it otherwise.
+*/
 bool VexoAssistantDialog::isAppropriate(VexoPageWidgetItem *page) const
 {
     return d_func()->appropriate.value(page, true);
 }
 
+/*!
+    The Back button, owned by the button box; null once the button box was replaced or deleted.
+*/
 QPushButton *VexoAssistantDialog::backButton() const
 {
     return d_func()->backButton;
 }
 
+/*!
+    The Next button, the default button while a page follows the current one. Owned by the button
+    box; null once the button box was replaced or deleted.
+*/
 QPushButton *VexoAssistantDialog::nextButton() const
 {
     return d_func()->nextButton;
 }
 
+/*!
+    The Finish button, enabled on the last appropriate page when that page is valid; it accepts the
+    dialog. Owned by the button box; null once the button box was replaced or deleted.
+*/
 QPushButton *VexoAssistantDialog::finishButton() const
 {
     return d_func()->finishButton;
 }
 
+/*!
+    Shows the previous appropriate page: the previous sibling (not its sub-pages), else the parent
+    page. On the first page, does nothing. Subclasses may reimplement it to veto or redirect the
+    step; the Back button calls it.
+*/
 void VexoAssistantDialog::back()
 {
     VexoAssistantDialogPrivate *const d = d_func();
@@ -266,7 +314,12 @@ void VexoAssistantDialog::back()
     }
 }
 
-// On the last page, accepts the dialog, but only from a page that is valid.
+/*!
+    Shows the next appropriate page, walking depth first: the first sub-page, else the next sibling;
+    the walk does not climb back up to the next sibling of a parent. On the last page it accepts the
+    dialog instead, but only when that page is valid. Subclasses may reimplement it to veto or
+    redirect the step; the Next button calls it.
+*/
 void VexoAssistantDialog::next()
 {
     VexoAssistantDialogPrivate *const d = d_func();
@@ -279,6 +332,10 @@ void VexoAssistantDialog::next()
     }
 }
 
+/*!
+    \reimp
+    Brings the enabled state of Back, Next and Finish up to date before the dialog appears.
+*/
 void VexoAssistantDialog::showEvent(QShowEvent *event)
 {
     d_func()->updateButtons();

@@ -97,16 +97,57 @@ void VexoPageDialogPrivate::relayout()
     area. The page operations are forwarded to the page widget; the dialog owns the page widget and
     the button box. The standard buttons carry the library's own texts (VexoStandardGuiItem).
 */
+
+/*!
+    \enum VexoPageDialog::FaceType
+    How the pages are offered; the values are those of VexoPageView::FaceType.
+    \value Auto Chosen from the pages: Plain for fewer than two, Tree when a page has sub-pages, else
+    List. Looked at again whenever pages come or go.
+    \value Plain One page at a time, without navigation.
+    \value List A list of the top-level pages beside the page, with a search field.
+    \value Tree A tree of the pages and their sub-pages beside the page, with a search field.
+    \value Tabbed A tab per top-level page that has a widget; the page header is not shown.
+    \value FlatList Every page, sub-pages included, in one flat list, with a search field.
+*/
+
+/*!
+    \fn void VexoPageDialog::currentPageChanged(VexoPageWidgetItem *current, VexoPageWidgetItem *before)
+    Forwarded from the page widget: \a current is now shown instead of \a before. Either is null when
+    no page was or is shown. Follows the page widget that setPageWidget() installs.
+*/
+
+/*!
+    \fn void VexoPageDialog::pageRemoved(VexoPageWidgetItem *page)
+    Forwarded from the page widget: \a page is about to be removed and deleted; it can still be read.
+*/
+
+/*!
+    \var VexoPageDialog::d_vexo
+    The dialog's private record, which subclasses extend through the protected constructor.
+*/
+
+/*!
+    Creates a page dialog with a page widget of its own and OK and Cancel buttons, child of
+    \a parent with the window \a flags. OK accepts the dialog, Cancel rejects it.
+*/
 VexoPageDialog::VexoPageDialog(QWidget *parent, Qt::WindowFlags flags)
     : VexoPageDialog(*new VexoPageDialogPrivate(this), nullptr, parent, flags)
 {
 }
 
+/*!
+    Creates a page dialog around \a widget, which the dialog takes over (reparents and owns); a null
+    \a widget gives the dialog a page widget of its own. Otherwise as the constructor above.
+*/
 VexoPageDialog::VexoPageDialog(VexoPageWidget *widget, QWidget *parent, Qt::WindowFlags flags)
     : VexoPageDialog(*new VexoPageDialogPrivate(this), widget, parent, flags)
 {
 }
 
+/*!
+    For subclasses that extend the private record: the dialog takes \a dd over. \a widget,
+    \a parent and \a flags as in the public constructors.
+*/
 VexoPageDialog::VexoPageDialog(VexoPageDialogPrivate &dd, VexoPageWidget *widget, QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
     , d_vexo(&dd)
@@ -114,11 +155,18 @@ VexoPageDialog::VexoPageDialog(VexoPageDialogPrivate &dd, VexoPageWidget *widget
     d_vexo->init(widget);
 }
 
+/*!
+    Destroys the dialog with its page widget, its pages and their widgets, and its button box.
+*/
 VexoPageDialog::~VexoPageDialog()
 {
     VexoPrivate::deleteChildren(this);
 }
 
+/*!
+    Sets how the page widget offers the pages; see VexoPageView::setFaceType(). The default is Auto.
+    Without a page widget, nothing changes.
+*/
 void VexoPageDialog::setFaceType(FaceType faceType)
 {
     if (d_vexo->pageWidget) {
@@ -129,11 +177,20 @@ void VexoPageDialog::setFaceType(FaceType faceType)
     layout()->setContentsMargins(0, 0, 0, 0);
 }
 
+/*!
+    Creates a page for \a widget named \a name and appends it at the top level; see
+    VexoPageWidgetModel::addPage(). Returns the page, or null when the dialog has no page widget.
+*/
 VexoPageWidgetItem *VexoPageDialog::addPage(QWidget *widget, const QString &name)
 {
     return d_vexo->pageWidget ? d_vexo->pageWidget->addPage(widget, name) : nullptr;
 }
 
+/*!
+    Appends \a item at the top level and takes it over; refused pages as in
+    VexoPageWidgetModel::addPage(). Without a page widget, nothing happens and \a item stays the
+    caller's.
+*/
 void VexoPageDialog::addPage(VexoPageWidgetItem *item)
 {
     if (d_vexo->pageWidget) {
@@ -141,11 +198,19 @@ void VexoPageDialog::addPage(VexoPageWidgetItem *item)
     }
 }
 
+/*!
+    Creates a page for \a widget named \a name and inserts it in front of \a before. Returns the
+    page (the caller's if \a before is unknown), or null when the dialog has no page widget.
+*/
 VexoPageWidgetItem *VexoPageDialog::insertPage(VexoPageWidgetItem *before, QWidget *widget, const QString &name)
 {
     return d_vexo->pageWidget ? d_vexo->pageWidget->insertPage(before, widget, name) : nullptr;
 }
 
+/*!
+    Inserts \a item in front of \a before, as in VexoPageWidgetModel::insertPage(). Without a page
+    widget, nothing happens.
+*/
 void VexoPageDialog::insertPage(VexoPageWidgetItem *before, VexoPageWidgetItem *item)
 {
     if (d_vexo->pageWidget) {
@@ -153,11 +218,20 @@ void VexoPageDialog::insertPage(VexoPageWidgetItem *before, VexoPageWidgetItem *
     }
 }
 
+/*!
+    Creates a page for \a widget named \a name and appends it as the last sub-page of \a parent.
+    Returns the page (the caller's if \a parent is unknown), or null when the dialog has no page
+    widget.
+*/
 VexoPageWidgetItem *VexoPageDialog::addSubPage(VexoPageWidgetItem *parent, QWidget *widget, const QString &name)
 {
     return d_vexo->pageWidget ? d_vexo->pageWidget->addSubPage(parent, widget, name) : nullptr;
 }
 
+/*!
+    Appends \a item as the last sub-page of \a parent, as in VexoPageWidgetModel::addSubPage().
+    Without a page widget, nothing happens.
+*/
 void VexoPageDialog::addSubPage(VexoPageWidgetItem *parent, VexoPageWidgetItem *item)
 {
     if (d_vexo->pageWidget) {
@@ -165,6 +239,10 @@ void VexoPageDialog::addSubPage(VexoPageWidgetItem *parent, VexoPageWidgetItem *
     }
 }
 
+/*!
+    Removes \a item with its sub-pages and deletes them with their widgets; pageRemoved() comes
+    first. See VexoPageWidget::removePage().
+*/
 void VexoPageDialog::removePage(VexoPageWidgetItem *item)
 {
     if (d_vexo->pageWidget) {
@@ -172,6 +250,9 @@ void VexoPageDialog::removePage(VexoPageWidgetItem *item)
     }
 }
 
+/*!
+    Shows \a item; a page that the dialog does not hold, null included, changes nothing.
+*/
 void VexoPageDialog::setCurrentPage(VexoPageWidgetItem *item)
 {
     if (d_vexo->pageWidget) {
@@ -179,11 +260,18 @@ void VexoPageDialog::setCurrentPage(VexoPageWidgetItem *item)
     }
 }
 
+/*!
+    The page on show, or null when none is shown or the dialog has no page widget.
+*/
 VexoPageWidgetItem *VexoPageDialog::currentPage() const
 {
     return d_vexo->pageWidget ? d_vexo->pageWidget->currentPage() : nullptr;
 }
 
+/*!
+    Replaces the standard buttons of the button box with \a buttons (OK and Cancel at first), with
+    the library's own texts and icons; action buttons stay. Without a button box, nothing happens.
+*/
 void VexoPageDialog::setStandardButtons(QDialogButtonBox::StandardButtons buttons)
 {
     if (d_vexo->buttonBox) {
@@ -192,6 +280,10 @@ void VexoPageDialog::setStandardButtons(QDialogButtonBox::StandardButtons button
     }
 }
 
+/*!
+    The standard button \a which of the button box, or null when the box has none or there is no
+    box. The button box owns it.
+*/
 QPushButton *VexoPageDialog::button(QDialogButtonBox::StandardButton which) const
 {
     return d_vexo->buttonBox ? d_vexo->buttonBox->button(which) : nullptr;
@@ -212,17 +304,28 @@ void VexoPageDialog::addActionButton(QAbstractButton *button)
     }
 }
 
+/*!
+    The page widget, owned by the dialog; null after setPageWidget(nullptr).
+*/
 VexoPageWidget *VexoPageDialog::pageWidget()
 {
     return d_vexo->pageWidget;
 }
 
+/*!
+    The page widget, owned by the dialog; null after setPageWidget(nullptr).
+*/
 const VexoPageWidget *VexoPageDialog::pageWidget() const
 {
     return d_vexo->pageWidget;
 }
 
-// Deletes the previous page widget, but keeps the button box that sat in it as footer.
+/*!
+    Puts \a widget in place of the page widget and takes it over; the previous page widget is
+    deleted with its pages, but the button box that sat in it as footer moves to the new one.
+    currentPageChanged() and pageRemoved() then follow the new widget. Null leaves the dialog without
+    pages, with the button box at the bottom.
+*/
 void VexoPageDialog::setPageWidget(VexoPageWidget *widget)
 {
     if (widget == d_vexo->pageWidget) {
@@ -243,17 +346,27 @@ void VexoPageDialog::setPageWidget(VexoPageWidget *widget)
     d_vexo->relayout();
 }
 
+/*!
+    The button box, owned by the dialog; null after setButtonBox(nullptr).
+*/
 QDialogButtonBox *VexoPageDialog::buttonBox()
 {
     return d_vexo->buttonBox;
 }
 
+/*!
+    The button box, owned by the dialog; null after setButtonBox(nullptr).
+*/
 const QDialogButtonBox *VexoPageDialog::buttonBox() const
 {
     return d_vexo->buttonBox;
 }
 
-// Deletes the previous button box; null leaves the dialog without buttons.
+/*!
+    Puts \a box in place of the button box and takes it over; the previous box is deleted with its
+    buttons. The new box's accepted() and rejected() accept and reject the dialog. Null leaves the
+    dialog without buttons.
+*/
 void VexoPageDialog::setButtonBox(QDialogButtonBox *box)
 {
     if (box == d_vexo->buttonBox) {

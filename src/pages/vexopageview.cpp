@@ -490,11 +490,60 @@ void VexoPageViewPrivate::search()
     model is not owned; it may be destroyed before the view, which then shows no page. Checkable
     pages can be ticked in every face that lists them.
 */
+
+/*!
+    \enum VexoPageView::FaceType
+    How the navigation view offers the pages.
+    \value Auto Chosen from the model: Plain without a model or with fewer than two pages, Tree when a
+    top-level page has sub-pages, else List. Looked at again whenever the model's shape changes.
+    \value Plain One page at a time, without navigation; the page is changed with setCurrentPage().
+    \value List A list of the top-level pages beside the page, with a search field.
+    \value Tree A tree of the pages and their sub-pages beside the page, with a search field.
+    \value Tabbed A tab per top-level page that has a widget; the page header is not shown.
+    \value FlatList Every page, sub-pages included, in one flat list, with a search field.
+*/
+
+/*!
+    \property VexoPageView::faceType
+    How the pages are offered; Auto by default. Every change rebuilds the navigation view, also to
+    the same face. No change signal.
+*/
+
+/*!
+    \property VexoPageView::pageHeader
+    The widget above the page: a custom header set with setPageHeader(), else the built-in title
+    widget that shows the page's header text. Never null. No change signal.
+*/
+
+/*!
+    \property VexoPageView::pageFooter
+    The widget under the page area, not owned by the view; null by default. No change signal.
+*/
+
+/*!
+    \fn void VexoPageView::currentPageChanged(const QModelIndex &current, const QModelIndex &previous)
+    Emitted when the page on show changes to \a current from \a previous. Both are invalid when a
+    removal left no page to show; \a previous is invalid when the page shown before is gone or was
+    not selected alone. Selecting the page already on show again does not emit it.
+*/
+
+/*!
+    \var VexoPageView::d_vexo
+    The view's private record, which subclasses extend through the protected constructor.
+*/
+
+/*!
+    Creates a page view without a model, child of \a parent. The face is Auto, the page area shows
+    an empty default widget until a page is selected.
+*/
 VexoPageView::VexoPageView(QWidget *parent)
     : VexoPageView(*new VexoPageViewPrivate(this), parent)
 {
 }
 
+/*!
+    For subclasses that extend the private record: the view takes \a dd over. Child of \a parent.
+*/
 VexoPageView::VexoPageView(VexoPageViewPrivate &dd, QWidget *parent)
     : QWidget(parent)
     , d_vexo(&dd)
@@ -502,13 +551,20 @@ VexoPageView::VexoPageView(VexoPageViewPrivate &dd, QWidget *parent)
     d_vexo->init();
 }
 
-// The page widgets on show go back to their pages (hidden, without parent) with the page stack.
+/*!
+    Destroys the view. The page widgets on show go back to their pages (hidden, without parent) with
+    the page stack, so the model's pages keep their widgets.
+*/
 VexoPageView::~VexoPageView()
 {
     VexoPrivate::deleteChildren(this);
 }
 
-// The remembered page is reused only when it belongs to the new model.
+/*!
+    Shows the pages of \a model, which the view does not own; it may be destroyed before the view,
+    which then shows no page. Null shows none. The navigation view is rebuilt, and the page shown
+    before is kept only when it belongs to the new model; otherwise the first page is shown.
+*/
 void VexoPageView::setModel(QAbstractItemModel *model)
 {
     QObject::disconnect(d_vexo->dataChangedConnection);
@@ -526,24 +582,36 @@ void VexoPageView::setModel(QAbstractItemModel *model)
     d_vexo->rebuild();
 }
 
+/*!
+    The model whose pages are shown; null by default and after the model was destroyed.
+*/
 QAbstractItemModel *VexoPageView::model() const
 {
     return d_vexo->model;
 }
 
-// Rebuilds the navigation view even when the face stays the same.
+/*!
+    Sets the face type to \a faceType and rebuilds the navigation view, even when the face stays the
+    same. The page on show stays selected.
+*/
 void VexoPageView::setFaceType(FaceType faceType)
 {
     d_vexo->faceType = faceType;
     d_vexo->rebuild();
 }
 
+/*!
+    The face type as set, Auto included; the face that Auto resolves to is not reported.
+*/
 VexoPageView::FaceType VexoPageView::faceType() const
 {
     return d_vexo->faceType;
 }
 
-// Only a page of the view's own model can become current; any other index is ignored.
+/*!
+    Shows the page of \a index and selects it in the navigation view. Only a page of the view's own
+    model can become current; an invalid index or one of another model is ignored.
+*/
 void VexoPageView::setCurrentPage(const QModelIndex &index)
 {
     if (!index.isValid() || index.model() != d_vexo->model) {
@@ -554,8 +622,11 @@ void VexoPageView::setCurrentPage(const QModelIndex &index)
     }
 }
 
-// The page on show. The selection model's current index can move away from it without another page
-// being shown (an invalid current index leaves the selection, and so the page, as it was).
+/*!
+    The index of the page on show, or an invalid index when none is. The navigation view's current
+    index can move away from it without another page being shown (an invalid current index leaves
+    the selection, and so the page, as it was); this reports the page the user sees.
+*/
 QModelIndex VexoPageView::currentPage() const
 {
     if (d_vexo->pageShown && d_vexo->shownPage.isValid()) {
@@ -567,8 +638,12 @@ QModelIndex VexoPageView::currentPage() const
     return d_vexo->view->selectionModel()->currentIndex();
 }
 
-// A rebuild creates a new navigation view, which does not keep this delegate. A null delegate is
-// refused with a warning, since the view would have nothing to paint its pages with.
+/*!
+    Sets \a delegate on the present navigation view, which does not own it. A rebuild (a face change,
+    a new model, Auto changing its choice) creates a new navigation view without this delegate. A
+    null delegate is refused with a warning, since the view would have nothing to paint its pages
+    with.
+*/
 void VexoPageView::setItemDelegate(QAbstractItemDelegate *delegate)
 {
     if (!delegate) {
@@ -580,13 +655,19 @@ void VexoPageView::setItemDelegate(QAbstractItemDelegate *delegate)
     }
 }
 
+/*!
+    The delegate of the present navigation view, or null when there is none.
+*/
 QAbstractItemDelegate *VexoPageView::itemDelegate() const
 {
     return d_vexo->view ? d_vexo->view->itemDelegate() : nullptr;
 }
 
-// The view takes the widget over and deletes the previous default widget. A null widget is refused
-// with a warning.
+/*!
+    Sets \a widget as what the page area shows when no page, or a page without a widget, is selected.
+    The view takes the widget over and deletes the previous default widget. A null widget is refused
+    with a warning.
+*/
 void VexoPageView::setDefaultWidget(QWidget *widget)
 {
     if (!widget) {
@@ -607,7 +688,10 @@ void VexoPageView::setDefaultWidget(QWidget *widget)
     }
 }
 
-// The previous custom header is hidden but not deleted; null brings the built-in title widget back.
+/*!
+    Shows \a header above the page in place of the built-in title widget; the view does not own it.
+    The previous custom header is hidden but not deleted; null brings the built-in title widget back.
+*/
 void VexoPageView::setPageHeader(QWidget *header)
 {
     if (header == d_vexo->pageHeader) {
@@ -621,6 +705,9 @@ void VexoPageView::setPageHeader(QWidget *header)
     d_vexo->placeHeader();
 }
 
+/*!
+    The custom header, else the built-in title widget.
+*/
 QWidget *VexoPageView::pageHeader() const
 {
     if (d_vexo->pageHeader) {
@@ -629,8 +716,10 @@ QWidget *VexoPageView::pageHeader() const
     return d_vexo->titleWidget;
 }
 
-// The footer sits under the pages, not under the navigation view. The previous one is hidden, not
-// deleted.
+/*!
+    Shows \a footer under the page area (not under the navigation view), with margins of 4 pixels;
+    the view does not own it. The previous footer is hidden, not deleted; null leaves no footer.
+*/
 void VexoPageView::setPageFooter(QWidget *footer)
 {
     if (footer == d_vexo->pageFooter) {
@@ -648,11 +737,19 @@ void VexoPageView::setPageFooter(QWidget *footer)
     }
 }
 
+/*!
+    The footer set with setPageFooter(), or null.
+*/
 QWidget *VexoPageView::pageFooter() const
 {
     return d_vexo->pageFooter;
 }
 
+/*!
+    Creates the navigation view for the face in use (Auto resolved), parented to this view, which
+    deletes it at the next rebuild. Subclasses reimplement it to supply a view of their own; it must
+    not return null.
+*/
 QAbstractItemView *VexoPageView::createView()
 {
     switch (d_vexo->resolvedFace()) {
@@ -681,6 +778,10 @@ QAbstractItemView *VexoPageView::createView()
     return new VexoPagePlainView(this);
 }
 
+/*!
+    Whether the header line is shown above the page: never in the Tabbed face, always with a custom
+    header, else when the page has a header text. Subclasses reimplement it to decide otherwise.
+*/
 bool VexoPageView::showPageHeader() const
 {
     if (d_vexo->resolvedFace() == Tabbed) {
@@ -692,6 +793,12 @@ bool VexoPageView::showPageHeader() const
     return !d_vexo->titleWidget->text().isEmpty();
 }
 
+/*!
+    Where the navigation view sits against the page area: Qt::AlignTop (above it) for the Plain and
+    Tabbed faces, else Qt::AlignLeft, the leading side, which is on the right in a right-to-left
+    layout. Subclasses reimplement it to place the view elsewhere; Qt::AlignRight and
+    Qt::AlignBottom are honoured too.
+*/
 Qt::Alignment VexoPageView::viewPosition() const
 {
     const FaceType face = d_vexo->resolvedFace();

@@ -163,11 +163,25 @@ void VexoPageWidgetModelPrivate::announceLayoutChange()
     model holds it leaves the model with the usual row signals. Destroying the model first removes all
     pages in one model reset, so views that still show it let go of the pages before they are deleted.
 */
+
+/*!
+    \fn void VexoPageWidgetModel::toggled(VexoPageWidgetItem *page, bool checked)
+    Emitted when \a page, held by the model, is checked or unchecked (VexoPageWidgetItem::toggled());
+    \a checked is the new state.
+*/
+
+/*!
+    Creates an empty page model, child of \a parent.
+*/
 VexoPageWidgetModel::VexoPageWidgetModel(QObject *parent)
     : VexoPageModel(*new VexoPageWidgetModelPrivate, parent)
 {
 }
 
+/*!
+    Removes all pages in one model reset, so that views let go of them, then deletes them with their
+    widgets.
+*/
 VexoPageWidgetModel::~VexoPageWidgetModel()
 {
     VexoPrivate::deleteChildren(this);
@@ -314,6 +328,10 @@ QModelIndex VexoPageWidgetModel::index(int row, int column, const QModelIndex &p
     return createIndex(row, column, parentNode->children[row].get());
 }
 
+/*!
+    \reimp
+    Invalid for top-level pages and for an index of another model.
+*/
 QModelIndex VexoPageWidgetModel::parent(const QModelIndex &index) const
 {
     if (!index.isValid() || index.model() != this) {
@@ -322,6 +340,10 @@ QModelIndex VexoPageWidgetModel::parent(const QModelIndex &index) const
     return d_func()->indexOf(static_cast<const VexoPageNode *>(index.internalPointer())->parent);
 }
 
+/*!
+    \reimp
+    The number of sub-pages of \a parent; 0 for an index of another model or a column other than 0.
+*/
 int VexoPageWidgetModel::rowCount(const QModelIndex &parent) const
 {
     const VexoPageWidgetModelPrivate *const d = d_func();
@@ -332,11 +354,20 @@ int VexoPageWidgetModel::rowCount(const QModelIndex &parent) const
     return int(node->children.size());
 }
 
+/*!
+    \reimp
+    Always 1.
+*/
 int VexoPageWidgetModel::columnCount(const QModelIndex &) const
 {
     return 1;
 }
 
+/*!
+    \reimp
+    Answers Qt::DisplayRole (the name), Qt::DecorationRole (the icon), Qt::CheckStateRole (only for
+    checkable pages) and the roles of VexoPageModel::Role; other roles give an invalid QVariant.
+*/
 QVariant VexoPageWidgetModel::data(const QModelIndex &index, int role) const
 {
     const VexoPageWidgetItem *const page = item(index);
@@ -364,6 +395,11 @@ QVariant VexoPageWidgetModel::data(const QModelIndex &index, int role) const
     }
 }
 
+/*!
+    \reimp
+    Only Qt::CheckStateRole of a checkable page can be set: it checks the page when \a value is
+    Qt::Checked and unchecks it otherwise. Anything else returns false.
+*/
 bool VexoPageWidgetModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     VexoPageWidgetItem *const page = item(index);
@@ -374,6 +410,11 @@ bool VexoPageWidgetModel::setData(const QModelIndex &index, const QVariant &valu
     return true;
 }
 
+/*!
+    \reimp
+    Pages are selectable, user-checkable while checkable, and enabled while enabled; pages are never
+    editable.
+*/
 Qt::ItemFlags VexoPageWidgetModel::flags(const QModelIndex &index) const
 {
     const VexoPageWidgetItem *const page = item(index);
