@@ -540,21 +540,47 @@ void VexoCharSelectPrivate::goToHistoryEntry(int i)
     historyRecording = recording;
 }
 
-/*
- * A character picker: a search line, section and block choosers, the grid's font, a history of the
- * characters visited, the grid and a description of the focused character. controls chooses which of
- * them are shown. Code points beyond the Basic Multilingual Plane are offered only after
- * setAllPlanesEnabled(true).
- */
+/*!
+    \class VexoCharSelect vexocharselect.h
+    A character picker: a search line, section and block choosers, the grid's font family and size, a
+    history of the characters visited, the grid of characters and a description of the focused one.
+    The constructor's controls choose which of these are shown; the grid is always there. It starts
+    in the first block with U+0000 focused, in the application's font. Code points beyond the Basic
+    Multilingual Plane are offered only after setAllPlanesEnabled(true); while all planes are on, use
+    the code point side of the API, since the QChar side cannot hold them.
+*/
+
+/*!
+    \enum VexoCharSelect::Control
+    The parts a selector shows; the grid is shown whatever is chosen.
+    \value SearchField The search line, with a find action on the standard find shortcut.
+    \value FontFamilyCombo The font family chooser of the grid.
+    \value FontSizeSpin The point size chooser of the grid.
+    \value BlockSelectors The section and block choosers.
+    \value CharacterGrid The grid of characters.
+    \value DetailsView The description of the focused character, with links to related ones.
+    \value HistoryNavigation The back and forward buttons and actions over the characters visited.
+*/
+
+/*!
+    \typedef VexoCharSelect::Controls
+    A combination of Control values.
+*/
+
+/*!
+    Builds a selector under \a parent that shows the parts named in \a controls. Its actions have no
+    owner outside the widget.
+*/
 VexoCharSelect::VexoCharSelect(QWidget *parent, Controls controls)
     : VexoCharSelect(parent, nullptr, controls)
 {
 }
 
-/*
- * As above; actionOwner (may be null) becomes the parent of the find, back and forward actions and
- * receives them with their standard shortcuts.
- */
+/*!
+    Builds a selector under \a parent that shows the parts named in \a controls. \a actionOwner (may
+    be null) becomes the parent of the find, back and forward actions and receives them with their
+    standard shortcuts; the selector deletes them again when it goes.
+*/
 VexoCharSelect::VexoCharSelect(QWidget *parent, QObject *actionOwner, Controls controls)
     : QWidget(parent)
     , d(new VexoCharSelectPrivate(this))
@@ -563,9 +589,9 @@ VexoCharSelect::VexoCharSelect(QWidget *parent, QObject *actionOwner, Controls c
 }
 
 /*!
- * Deletes the find, back and forward actions handed to the action owner, so that no shortcut of the
- * owner's window triggers a control that is gone.
- */
+    Deletes the find, back and forward actions handed to the action owner, so that no shortcut of the
+    owner's window triggers a control that is gone.
+*/
 VexoCharSelect::~VexoCharSelect()
 {
     VexoPrivate::deleteChildren(this);
@@ -574,11 +600,91 @@ VexoCharSelect::~VexoCharSelect()
     }
 }
 
+/*!
+    \property VexoCharSelect::currentCodePoint
+    The code point focused in the grid, U+0000 at first. Setting one outside the current block
+    switches section and block to it. Notified by currentCodePointChanged().
+*/
+
+/*!
+    \property VexoCharSelect::currentChar
+    The focused character as a QChar; a code point beyond U+FFFF reads as U+FFFD. Reading or writing
+    it while all planes are on is a programming error. Notified by currentCharChanged().
+*/
+
+/*!
+    \property VexoCharSelect::currentFont
+    The font of the grid, the application's font at first; only its family and point size count.
+    Notified by currentFontChanged().
+*/
+
+/*!
+    \property VexoCharSelect::displayedCodePoints
+    The code points the grid shows: the chosen block, or the results of a search. Notified by
+    displayedCharsChanged().
+*/
+
+/*!
+    \property VexoCharSelect::displayedChars
+    The characters the grid shows, as QChar; code points beyond U+FFFF read as U+FFFD. Notified by
+    displayedCharsChanged().
+*/
+
+/*!
+    \property VexoCharSelect::allPlanesEnabled
+    Whether code points beyond the Basic Multilingual Plane are offered, default false. Notified by
+    allPlanesEnabledChanged().
+*/
+
+/*!
+    \fn void VexoCharSelect::currentFontChanged(const QFont &font)
+    Emitted when the grid's font is set or chosen, with the new \a font.
+*/
+
+/*!
+    \fn void VexoCharSelect::currentCharChanged(const QChar &c)
+    Emitted when the focus moves to \a c; not emitted while all planes are on.
+*/
+
+/*!
+    \fn void VexoCharSelect::currentCodePointChanged(uint codePoint)
+    Emitted once when the focus moves to \a codePoint, by the user or by setCurrentCodePoint().
+*/
+
+/*!
+    \fn void VexoCharSelect::displayedCharsChanged()
+    Emitted when the grid shows another block or the results of another search.
+*/
+
+/*!
+    \fn void VexoCharSelect::charSelected(const QChar &c)
+    Emitted when the user picks \a c with a double click, Return or Enter; Space picks a space. Not
+    emitted while all planes are on.
+*/
+
+/*!
+    \fn void VexoCharSelect::codePointSelected(uint codePoint)
+    Emitted when the user picks \a codePoint with a double click, Return or Enter; Space picks U+0020.
+    Unprintable code points are never picked.
+*/
+
+/*!
+    \fn void VexoCharSelect::allPlanesEnabledChanged(bool all)
+    Emitted when allPlanesEnabled changes, with its new value \a all.
+*/
+
+/*!
+    Returns the focused code point.
+*/
 uint VexoCharSelect::currentCodePoint() const
 {
     return d->table->focusedCodePoint();
 }
 
+/*!
+    Returns the focused character; U+FFFD for a code point beyond U+FFFF. Calling it while all planes
+    are on is a programming error, reported as such: use currentCodePoint().
+*/
 QChar VexoCharSelect::currentChar() const
 {
     if (d->allPlanes) {
@@ -587,16 +693,26 @@ QChar VexoCharSelect::currentChar() const
     return charOf(d->table->focusedCodePoint());
 }
 
+/*!
+    Returns the font of the grid.
+*/
 QFont VexoCharSelect::currentFont() const
 {
     return d->table->cellFont();
 }
 
+/*!
+    Returns the code points the grid shows, in grid order.
+*/
 QList<uint> VexoCharSelect::displayedCodePoints() const
 {
     return d->table->codePoints();
 }
 
+/*!
+    Returns the characters the grid shows, in grid order, with U+FFFD for code points beyond U+FFFF.
+    Calling it while all planes are on is a programming error: use displayedCodePoints().
+*/
 QList<QChar> VexoCharSelect::displayedChars() const
 {
     if (d->allPlanes) {
@@ -611,12 +727,18 @@ QList<QChar> VexoCharSelect::displayedChars() const
     return chars;
 }
 
+/*!
+    Returns whether code points beyond U+FFFF are offered.
+*/
 bool VexoCharSelect::allPlanesEnabled() const
 {
     return d->allPlanes;
 }
 
-// Takes effect on the next choice of a section and on the next search.
+/*!
+    Offers code points beyond U+FFFF when \a all is true (default false). Takes effect on the next
+    choice of a section and on the next search. Emits allPlanesEnabledChanged() on a change.
+*/
 void VexoCharSelect::setAllPlanesEnabled(bool all)
 {
     if (d->allPlanes == all) {
@@ -626,12 +748,19 @@ void VexoCharSelect::setAllPlanesEnabled(bool all)
     Q_EMIT allPlanesEnabledChanged(all);
 }
 
-// Only the base class's hint; the override stays so that the class's interface stays stable.
+/*!
+    \reimp
+    Only the base class's hint; the override stays so that the class's interface stays stable.
+*/
 QSize VexoCharSelect::sizeHint() const
 {
     return QWidget::sizeHint();
 }
 
+/*!
+    Focuses \a c, as setCurrentCodePoint() does. Calling it while all planes are on is a programming
+    error: use setCurrentCodePoint().
+*/
 void VexoCharSelect::setCurrentChar(const QChar &c)
 {
     if (d->allPlanes) {
@@ -641,11 +770,12 @@ void VexoCharSelect::setCurrentChar(const QChar &c)
 }
 
 /*!
- * Shows the block of codePoint and focuses it, reporting the move once, with the final code point.
- * Without all planes a code point beyond U+FFFF is a programming error and U+FFFD is shown instead. A
- * code point that no block of the database holds (beyond U+10FFFF, planes 2 to 16 apart from their
- * ideographs' names, the first part of the private use area) keeps the current one, with a warning.
- */
+    Shows the block of \a codePoint and focuses it, reporting the move once, with the final code
+    point. Without all planes a code point beyond U+FFFF is a programming error and U+FFFD is shown
+    instead. A code point that no block of the database holds (beyond U+10FFFF, planes 2 to 16 apart
+    from their ideographs' names, the first part of the private use area) keeps the current one, with
+    a warning.
+*/
 void VexoCharSelect::setCurrentCodePoint(uint codePoint)
 {
     if (!d->allPlanes && codePoint >= 0x10000) {
@@ -684,7 +814,11 @@ void VexoCharSelect::setCurrentCodePoint(uint codePoint)
     d->historyRecording = recording;
 }
 
-// A font given in pixels is shown with the point size it amounts to on this screen.
+/*!
+    Shows the grid in the family of \a font at its point size. A font given in pixels is shown with
+    the point size it amounts to on this screen. Emits currentFontChanged() with the font the grid
+    uses, even when it is the same as before.
+*/
 void VexoCharSelect::setCurrentFont(const QFont &font)
 {
     {

@@ -182,11 +182,30 @@ void VexoNewPasswordDialogPrivate::showStatusMessage()
 }
 
 /*!
+    \class VexoNewPasswordDialog vexonewpassworddialog.h
     A dialog that asks for a new password, entered twice, with a strength meter and a message bar that
     says what keeps the entry from being accepted. OK stays disabled while the password is empty (when
     that is forbidden), too short or not verified; a weak password needs the user's confirmation.
     The dialog opens with the focus in the password field; the bar stays quiet until the user has
     typed, and tells of a mismatch only once the verification has text.
+
+    The checks are those of the VexoNewPasswordWidget inside (object name "pwdWidget"), with its
+    defaults; the setters here pass on to it. Without an icon theme the dialog draws its own icon in
+    the palette's colours.
+*/
+
+/*!
+    \property VexoNewPasswordDialog::revealPasswordMode
+    When the password field offers to show its text, default OnlyNew. Has no change signal.
+*/
+
+/*!
+    \fn void VexoNewPasswordDialog::newPassword(const QString &password)
+    Emitted by an accepted dialog with the new \a password, just before it closes.
+*/
+
+/*!
+    Builds the dialog under \a parent, with no prompt and the focus in the password field.
 */
 VexoNewPasswordDialog::VexoNewPasswordDialog(QWidget *parent)
     : QDialog(parent)
@@ -211,11 +230,18 @@ void VexoNewPasswordDialog::setPrompt(const QString &prompt)
     d->labelPrompt->setMinimumSize(d->labelPrompt->sizeHint());
 }
 
+/*!
+    Returns the prompt as set, uncut.
+*/
 QString VexoNewPasswordDialog::prompt() const
 {
     return d->promptText;
 }
 
+/*!
+    Shows \a icon beside the prompt at the style's message-box icon size, in place of the default
+    password icon, which no longer follows the palette.
+*/
 void VexoNewPasswordDialog::setIcon(const QIcon &icon)
 {
     d->icon = icon;
@@ -227,6 +253,9 @@ void VexoNewPasswordDialog::setIcon(const QIcon &icon)
     d->labelIcon->setFixedSize(d->labelIcon->sizeHint());
 }
 
+/*!
+    Returns the icon beside the prompt.
+*/
 QIcon VexoNewPasswordDialog::icon() const
 {
     return d->icon;
@@ -240,16 +269,26 @@ QString VexoNewPasswordDialog::password() const
     return d->pass;
 }
 
+/*!
+    Sets the minimum length to 0 when \a allowed is true (the default) and to 1 otherwise.
+*/
 void VexoNewPasswordDialog::setAllowEmptyPasswords(bool allowed)
 {
     d->pwdWidget->setAllowEmptyPasswords(allowed);
 }
 
+/*!
+    Returns whether an empty password is acceptable, that is whether the minimum length is 0.
+*/
 bool VexoNewPasswordDialog::allowEmptyPasswords() const
 {
     return d->pwdWidget->allowEmptyPasswords();
 }
 
+/*!
+    Sets the shortest acceptable password to \a length characters (default 0); negative lengths
+    count as 0. A shown "too short" message follows the new length.
+*/
 void VexoNewPasswordDialog::setMinimumPasswordLength(int length)
 {
     const VexoNewPasswordWidget::PasswordStatus before = d->pwdWidget->passwordStatus();
@@ -261,66 +300,108 @@ void VexoNewPasswordDialog::setMinimumPasswordLength(int length)
     }
 }
 
+/*!
+    Returns the shortest acceptable password length.
+*/
 int VexoNewPasswordDialog::minimumPasswordLength() const
 {
     return d->pwdWidget->minimumPasswordLength();
 }
 
+/*!
+    Limits both lines to \a length characters, but never below the minimum length.
+*/
 void VexoNewPasswordDialog::setMaximumPasswordLength(int length)
 {
     d->pwdWidget->setMaximumPasswordLength(length);
 }
 
+/*!
+    Returns the longest text the lines accept.
+*/
 int VexoNewPasswordDialog::maximumPasswordLength() const
 {
     return d->pwdWidget->maximumPasswordLength();
 }
 
+/*!
+    Sets the length at which a password of unrelated characters reaches full strength (default 8),
+    kept between 1 and the maximum length. Takes effect at the next change of the password.
+*/
 void VexoNewPasswordDialog::setReasonablePasswordLength(int length)
 {
     d->pwdWidget->setReasonablePasswordLength(length);
 }
 
+/*!
+    Returns the length at which a password reaches full strength.
+*/
 int VexoNewPasswordDialog::reasonablePasswordLength() const
 {
     return d->pwdWidget->reasonablePasswordLength();
 }
 
+/*!
+    Sets the strength, clamped to 0 to 99 (default 1), below which the user must confirm the
+    password before the dialog closes. Takes effect at the next change of the password.
+*/
 void VexoNewPasswordDialog::setPasswordStrengthWarningLevel(int level)
 {
     d->pwdWidget->setPasswordStrengthWarningLevel(level);
 }
 
+/*!
+    Returns the strength below which a password counts as weak.
+*/
 int VexoNewPasswordDialog::passwordStrengthWarningLevel() const
 {
     return d->pwdWidget->passwordStrengthWarningLevel();
 }
 
+/*!
+    Sets \a color as the background of a verification line that does not match the password. Takes
+    effect at the next change of either line.
+*/
 void VexoNewPasswordDialog::setBackgroundWarningColor(const QColor &color)
 {
     d->pwdWidget->setBackgroundWarningColor(color);
 }
 
+/*!
+    Returns the background colour of a mismatching verification line.
+*/
 QColor VexoNewPasswordDialog::backgroundWarningColor() const
 {
     return d->pwdWidget->backgroundWarningColor();
 }
 
+/*!
+    The two-state form of setRevealPasswordMode(): \a available true means OnlyNew, false Never.
+*/
 void VexoNewPasswordDialog::setRevealPasswordAvailable(bool available)
 {
     d->pwdWidget->setRevealPasswordAvailable(available);
 }
 
+/*!
+    Returns false in Never reveal mode and true otherwise.
+*/
 bool VexoNewPasswordDialog::isRevealPasswordAvailable() const
 {
     return d->pwdWidget->isRevealPasswordAvailable();
 }
 
+/*!
+    Sets when the password field offers to show its text to \a mode.
+*/
 void VexoNewPasswordDialog::setRevealPasswordMode(VexoPassword::RevealMode mode)
 {
     d->pwdWidget->setRevealPasswordMode(mode);
 }
 
+/*!
+    Returns when the password field offers to show its text.
+*/
 VexoPassword::RevealMode VexoNewPasswordDialog::revealPasswordMode() const
 {
     return d->pwdWidget->revealPasswordMode();

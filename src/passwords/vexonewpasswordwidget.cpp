@@ -173,11 +173,96 @@ void VexoNewPasswordWidgetPrivate::updatePasswordStatus()
 }
 
 /*!
+    \class VexoNewPasswordWidget vexonewpasswordwidget.h
     A form for choosing a new password: the password, its verification and a strength meter.
 
     The status (passwordStatus()) follows every change: a verification that differs, an empty or too
     short password, and a strength below the warning level are reported before the password counts
     as strong. Revealing the password hides the verification line, which then no longer counts.
+
+    Defaults: empty passwords allowed, no maximum beyond QLineEdit's, a reasonable length of 8, a
+    warning level of 1, the meter shown, and the reveal action in OnlyNew mode.
+*/
+
+/*!
+    \enum VexoNewPasswordWidget::PasswordStatus
+    What the form makes of the password. A mismatching verification is reported first, then an
+    empty, a too short and a weak password.
+    \value EmptyPasswordNotAllowed The password is empty while a minimum length is set.
+    \value PasswordTooShort The password is shorter than the minimum length.
+    \value PasswordNotVerified The shown verification line differs from the password.
+    \value WeakPassword The strength is below the warning level.
+    \value StrongPassword The password passes every check.
+*/
+
+/*!
+    \enum VexoNewPasswordWidget::RevealPasswordMode
+    The values of VexoPassword::RevealMode under this class's name; the reveal functions take
+    VexoPassword::RevealMode.
+    \value OnlyNew The password typed by the user may be revealed, one set by the program not.
+    \value Never The password is never revealed.
+    \value Always The password may always be revealed.
+*/
+
+/*!
+    \property VexoNewPasswordWidget::passwordStatus
+    What the form makes of the password, re-evaluated on every change of either line and of the
+    minimum length. Notified by passwordStatusChanged().
+*/
+
+/*!
+    \property VexoNewPasswordWidget::allowEmptyPasswords
+    Whether an empty password is acceptable, default true; the same as a minimum length of 0.
+*/
+
+/*!
+    \property VexoNewPasswordWidget::minimumPasswordLength
+    The shortest acceptable password in characters, default 0.
+*/
+
+/*!
+    \property VexoNewPasswordWidget::maximumPasswordLength
+    The longest text either line accepts, in characters; QLineEdit's default limit at first.
+*/
+
+/*!
+    \property VexoNewPasswordWidget::reasonablePasswordLength
+    The length at which a password of unrelated characters reaches full strength, default 8.
+*/
+
+/*!
+    \property VexoNewPasswordWidget::passwordStrengthWarningLevel
+    The strength, 0 to 99, below which a password counts as weak, default 1.
+*/
+
+/*!
+    \property VexoNewPasswordWidget::backgroundWarningColor
+    The background of a verification line that does not match; until one is set, the widget's base
+    colour at construction, and a mismatch is not coloured.
+*/
+
+/*!
+    \property VexoNewPasswordWidget::passwordStrengthMeterVisible
+    Whether the strength meter is on screen; see isPasswordStrengthMeterVisible().
+*/
+
+/*!
+    \property VexoNewPasswordWidget::revealPasswordAvailable
+    Whether the password field may offer to show its text, default true; false is the Never mode.
+*/
+
+/*!
+    \property VexoNewPasswordWidget::revealPasswordMode
+    When the password field offers to show its text, default OnlyNew.
+*/
+
+/*!
+    \fn void VexoNewPasswordWidget::passwordStatusChanged()
+    Emitted when passwordStatus changes.
+*/
+
+/*!
+    Builds an empty form under \a parent.
 */
 VexoNewPasswordWidget::VexoNewPasswordWidget(QWidget *parent)
     : QWidget(parent)
@@ -191,26 +276,42 @@ VexoNewPasswordWidget::~VexoNewPasswordWidget()
     VexoPrivate::deleteChildren(this);
 }
 
+/*!
+    Returns the password as typed, whatever its status; check passwordStatus() before using it.
+*/
 QString VexoNewPasswordWidget::password() const
 {
     return d->linePassword->password();
 }
 
+/*!
+    Returns what the form makes of the password.
+*/
 VexoNewPasswordWidget::PasswordStatus VexoNewPasswordWidget::passwordStatus() const
 {
     return d->passwordStatus;
 }
 
+/*!
+    Returns whether an empty password is acceptable, that is whether the minimum length is 0.
+*/
 bool VexoNewPasswordWidget::allowEmptyPasswords() const
 {
     return d->minimumPasswordLength == 0;
 }
 
+/*!
+    Sets the minimum length to 0 when \a allowed is true and to 1 otherwise, replacing any other
+    minimum.
+*/
 void VexoNewPasswordWidget::setAllowEmptyPasswords(bool allowed)
 {
     setMinimumPasswordLength(allowed ? 0 : 1);
 }
 
+/*!
+    Returns the shortest acceptable password length.
+*/
 int VexoNewPasswordWidget::minimumPasswordLength() const
 {
     return d->minimumPasswordLength;
@@ -225,6 +326,9 @@ void VexoNewPasswordWidget::setMinimumPasswordLength(int length)
     d->updatePasswordStatus();
 }
 
+/*!
+    Returns the longest text the lines accept.
+*/
 int VexoNewPasswordWidget::maximumPasswordLength() const
 {
     return d->linePassword->lineEdit()->maxLength();
@@ -241,6 +345,9 @@ void VexoNewPasswordWidget::setMaximumPasswordLength(int length)
     d->lineVerifyPassword->setMaxLength(maximum);
 }
 
+/*!
+    Returns the length at which a password reaches full strength.
+*/
 int VexoNewPasswordWidget::reasonablePasswordLength() const
 {
     return d->reasonablePasswordLength;
@@ -256,6 +363,9 @@ void VexoNewPasswordWidget::setReasonablePasswordLength(int length)
     d->reasonablePasswordLength = std::max(std::min(length, maximumPasswordLength()), 1);
 }
 
+/*!
+    Returns the strength below which a password counts as weak.
+*/
 int VexoNewPasswordWidget::passwordStrengthWarningLevel() const
 {
     return d->passwordStrengthWarningLevel;
@@ -270,6 +380,9 @@ void VexoNewPasswordWidget::setPasswordStrengthWarningLevel(int level)
     d->passwordStrengthWarningLevel = std::clamp(level, 0, 99);
 }
 
+/*!
+    Returns the background colour of a mismatching verification line.
+*/
 QColor VexoNewPasswordWidget::backgroundWarningColor() const
 {
     return d->backgroundWarningColor;
@@ -295,27 +408,43 @@ bool VexoNewPasswordWidget::isPasswordStrengthMeterVisible() const
     return d->labelStrengthMeter->isVisible() && d->strengthBar->isVisible();
 }
 
+/*!
+    Shows the strength meter and its label when \a visible is true, hides them otherwise.
+*/
 void VexoNewPasswordWidget::setPasswordStrengthMeterVisible(bool visible)
 {
     d->labelStrengthMeter->setVisible(visible);
     d->strengthBar->setVisible(visible);
 }
 
+/*!
+    Returns false in Never reveal mode and true otherwise.
+*/
 bool VexoNewPasswordWidget::isRevealPasswordAvailable() const
 {
     return d->linePassword->isRevealPasswordAvailable();
 }
 
+/*!
+    The two-state form of setRevealPasswordMode(): \a available true means OnlyNew, false Never.
+*/
 void VexoNewPasswordWidget::setRevealPasswordAvailable(bool available)
 {
     d->linePassword->setRevealPasswordAvailable(available);
 }
 
+/*!
+    Returns when the password field offers to show its text.
+*/
 VexoPassword::RevealMode VexoNewPasswordWidget::revealPasswordMode() const
 {
     return d->linePassword->revealPasswordMode();
 }
 
+/*!
+    Sets when the password field offers to show its text to \a mode. A mode that withdraws the offer
+    hides a revealed password again, which brings the verification line back.
+*/
 void VexoNewPasswordWidget::setRevealPasswordMode(VexoPassword::RevealMode mode)
 {
     d->linePassword->setRevealPasswordMode(mode);

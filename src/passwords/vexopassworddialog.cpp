@@ -405,11 +405,58 @@ void VexoPasswordDialogPrivate::acceptQueued()
 }
 
 /*!
-    A dialog that asks for a password and, depending on \a flags, for a user name and a domain, with
+    \class VexoPasswordDialog vexopassworddialog.h
+    A dialog that asks for a password and, depending on its flags, for a user name and a domain, with
     an anonymous-login choice and a "Remember password" check box.
 
     The result is handed out by gotPassword() and gotUsernameAndPassword() once checkPassword()
-    agrees; the remember choice is only reported, never acted upon by the dialog itself.
+    agrees; the remember choice is only reported, never acted upon by the dialog itself. The password
+    field is a VexoPasswordLineEdit in OnlyNew reveal mode. Without an icon theme the dialog draws its
+    own icons in the palette's colours.
+*/
+
+/*!
+    \enum VexoPasswordDialog::VexoPasswordDialogFlag
+    The parts of the dialog beyond the password field.
+    \value NoFlags Only the password field, under the prompt "Supply a password below.".
+    \value ShowKeepPassword The "Remember password" check box.
+    \value ShowUsernameLine The user name line, which then has the first focus.
+    \value UsernameReadOnly The user name cannot be edited.
+    \value ShowAnonymousLogin The choice between anonymous login and login with a password.
+    \value ShowDomainLine The domain line; shown only together with ShowUsernameLine.
+    \value DomainReadOnly The domain cannot be edited.
+*/
+
+/*!
+    \typedef VexoPasswordDialog::VexoPasswordDialogFlags
+    A combination of VexoPasswordDialogFlag values.
+*/
+
+/*!
+    \enum VexoPasswordDialog::ErrorType
+    Which input an error shown with showErrorMessage() is about.
+    \value UnknownError No field in particular; only the message is shown.
+    \value UsernameError The user name; its label turns bold and the line gets the focus.
+    \value PasswordError The password; its label turns bold, the field is cleared and gets the focus.
+    \value FatalError Nothing the user can fix: all fields and OK are disabled, Cancel stays.
+    \value DomainError The domain; its label turns bold and the line gets the focus.
+*/
+
+/*!
+    \fn void VexoPasswordDialog::gotPassword(const QString &password, bool keep)
+    Emitted on an accepted dialog with the \a password and whether the user asked to \a keep it
+    (always false without the ShowKeepPassword check box).
+*/
+
+/*!
+    \fn void VexoPasswordDialog::gotUsernameAndPassword(const QString &username, const QString &password, bool keep)
+    Emitted after gotPassword() when the user name line is shown, with the \a username, the
+    \a password and the \a keep choice.
+*/
+
+/*!
+    Builds a password dialog under \a parent that shows the parts named in \a flags, titled
+    "Password".
 */
 VexoPasswordDialog::VexoPasswordDialog(QWidget *parent, const QFlags<VexoPasswordDialogFlag> &flags)
     : QDialog(parent)
@@ -441,11 +488,18 @@ void VexoPasswordDialog::setPrompt(const QString &prompt)
     d->prompt->setMinimumHeight(d->prompt->heightForWidth(width() - margins));
 }
 
+/*!
+    Returns the prompt as set, uncut.
+*/
 QString VexoPasswordDialog::prompt() const
 {
     return d->promptText;
 }
 
+/*!
+    Shows \a icon beside the prompt at the style's message-box icon size, in place of the default
+    password icon, which no longer follows the palette.
+*/
 void VexoPasswordDialog::setIcon(const QIcon &icon)
 {
     d->icon = icon;
@@ -456,6 +510,9 @@ void VexoPasswordDialog::setIcon(const QIcon &icon)
     d->pixmapLabel->setPixmap(icon.pixmap(QSize(size, size), devicePixelRatioF(), QIcon::Normal));
 }
 
+/*!
+    Returns the icon beside the prompt.
+*/
 QIcon VexoPasswordDialog::icon() const
 {
     return d->icon;
@@ -519,16 +576,25 @@ void VexoPasswordDialog::setUsername(const QString &username)
     }
 }
 
+/*!
+    Returns the text of the user name line (or of its combo box, with several known logins).
+*/
 QString VexoPasswordDialog::username() const
 {
     return d->userEdit->text();
 }
 
+/*!
+    Sets the text of the domain line to \a domain.
+*/
 void VexoPasswordDialog::setDomain(const QString &domain)
 {
     d->domainEdit->setText(domain);
 }
 
+/*!
+    Returns the text of the domain line.
+*/
 QString VexoPasswordDialog::domain() const
 {
     return d->domainEdit->text();
@@ -542,11 +608,17 @@ void VexoPasswordDialog::setPassword(const QString &password)
     d->passEdit->setPassword(password);
 }
 
+/*!
+    Returns the password as typed or set.
+*/
 QString VexoPasswordDialog::password() const
 {
     return d->passEdit->password();
 }
 
+/*!
+    Makes the user name read-only when \a readOnly is true; the focus then moves on to the password.
+*/
 void VexoPasswordDialog::setUsernameReadOnly(bool readOnly)
 {
     d->userEdit->setReadOnly(readOnly);
@@ -576,16 +648,25 @@ void VexoPasswordDialog::setAnonymousMode(bool anonymous)
     }
 }
 
+/*!
+    Returns whether anonymous login is chosen.
+*/
 bool VexoPasswordDialog::anonymousMode() const
 {
     return d->anonymousRadioButton->isChecked();
 }
 
+/*!
+    Checks the "Remember password" box when \a keep is true (default false).
+*/
 void VexoPasswordDialog::setKeepPassword(bool keep)
 {
     d->keepCheckBox->setChecked(keep);
 }
 
+/*!
+    Returns whether the "Remember password" box is checked, shown or not.
+*/
 bool VexoPasswordDialog::keepPassword() const
 {
     return d->keepCheckBox->isChecked();
@@ -619,6 +700,9 @@ void VexoPasswordDialog::setKnownLogins(const QMap<QString, QString> &knownLogin
     d->userEditCombo->setFocus();
 }
 
+/*!
+    Shows a help button beside the user name that shows \a help as its What's This text.
+*/
 void VexoPasswordDialog::setUsernameContextHelp(const QString &help)
 {
     d->userEditContextHelpButton->show();
@@ -672,26 +756,41 @@ void VexoPasswordDialog::showErrorMessage(const QString &message, ErrorType type
     adjustSize();
 }
 
+/*!
+    Sets when the password field offers to show its text to \a mode (default OnlyNew).
+*/
 void VexoPasswordDialog::setRevealPasswordMode(VexoPassword::RevealMode mode)
 {
     d->passEdit->setRevealPasswordMode(mode);
 }
 
+/*!
+    Returns when the password field offers to show its text.
+*/
 VexoPassword::RevealMode VexoPasswordDialog::revealPasswordMode() const
 {
     return d->passEdit->revealPasswordMode();
 }
 
+/*!
+    The two-state form of setRevealPasswordMode(): \a available true means OnlyNew, false Never.
+*/
 void VexoPasswordDialog::setRevealPasswordAvailable(bool available)
 {
     d->passEdit->setRevealPasswordAvailable(available);
 }
 
+/*!
+    Returns false in Never reveal mode and true otherwise.
+*/
 bool VexoPasswordDialog::isRevealPasswordAvailable() const
 {
     return d->passEdit->isRevealPasswordAvailable();
 }
 
+/*!
+    Returns the dialog's OK and Cancel buttons, owned by the dialog, for adding buttons of one's own.
+*/
 QDialogButtonBox *VexoPasswordDialog::buttonBox() const
 {
     return d->buttonBox;

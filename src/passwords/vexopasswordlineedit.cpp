@@ -171,6 +171,7 @@ void VexoPasswordLineEditPrivate::showContextMenu(const QPoint &pos)
 }
 
 /*!
+    \class VexoPasswordLineEdit vexopasswordlineedit.h
     A line edit for passwords with a trailing action that shows or hides the typed text.
 
     Whether the action is offered depends on the reveal mode (OnlyNew by default): a password set by
@@ -180,7 +181,12 @@ void VexoPasswordLineEditPrivate::showContextMenu(const QPoint &pos)
 
     While the field has the focus, Ctrl+Shift+H triggers the action, as does its entry in the
     context menu. Without an icon theme the action's icons are the library's own, drawn in the
-    field's text colour.
+    field's text colour. The inner line edit (object name "passwordlineedit") is the focus proxy and
+    starts in password echo, with no clear button.
+*/
+
+/*!
+    Builds an empty password field under \a parent, in OnlyNew reveal mode.
 */
 VexoPasswordLineEdit::VexoPasswordLineEdit(QWidget *parent)
     : QWidget(parent)
@@ -210,6 +216,36 @@ void VexoPasswordLineEdit::setPassword(const QString &password)
     d->passwordLineEdit->setText(password);
 }
 
+/*!
+    \property VexoPasswordLineEdit::password
+    The text of the field, empty at first. Notified by passwordChanged(), for the user's edits and
+    the program's alike.
+*/
+
+/*!
+    \property VexoPasswordLineEdit::clearButtonEnabled
+    Whether the field shows a button that empties it, default false. Has no change signal.
+*/
+
+/*!
+    \property VexoPasswordLineEdit::echoMode
+    How the field shows its text, QLineEdit::Password at first. Notified by echoModeChanged() when
+    the user reveals or hides the text; setEchoMode() stays silent.
+*/
+
+/*!
+    \fn void VexoPasswordLineEdit::echoModeChanged(QLineEdit::EchoMode echoMode)
+    Emitted when the reveal action (or a withdrawn reveal) switches the field to \a echoMode.
+*/
+
+/*!
+    \fn void VexoPasswordLineEdit::passwordChanged(const QString &password)
+    Emitted with the new \a password whenever the text changes, by typing or by setPassword().
+*/
+
+/*!
+    Returns the text of the field.
+*/
 QString VexoPasswordLineEdit::password() const
 {
     return d->passwordLineEdit->text();
@@ -224,11 +260,17 @@ void VexoPasswordLineEdit::clear()
     d->passwordLineEdit->clear();
 }
 
+/*!
+    Shows a button that empties the field when \a enabled is true.
+*/
 void VexoPasswordLineEdit::setClearButtonEnabled(bool enabled)
 {
     d->passwordLineEdit->setClearButtonEnabled(enabled);
 }
 
+/*!
+    Returns whether the field shows its clear button.
+*/
 bool VexoPasswordLineEdit::isClearButtonEnabled() const
 {
     return d->passwordLineEdit->isClearButtonEnabled();
@@ -246,21 +288,35 @@ void VexoPasswordLineEdit::setEchoMode(QLineEdit::EchoMode mode)
     d->updateActionText();
 }
 
+/*!
+    Returns the echo mode of the inner line edit.
+*/
 QLineEdit::EchoMode VexoPasswordLineEdit::echoMode() const
 {
     return d->passwordLineEdit->echoMode();
 }
 
+/*!
+    Makes the field read-only when \a readOnly is true (default false); the reveal action stays
+    usable.
+*/
 void VexoPasswordLineEdit::setReadOnly(bool readOnly)
 {
     d->passwordLineEdit->setReadOnly(readOnly);
 }
 
+/*!
+    Returns whether the field is read-only.
+*/
 bool VexoPasswordLineEdit::isReadOnly() const
 {
     return d->passwordLineEdit->isReadOnly();
 }
 
+/*!
+    Sets when the reveal action is offered to \a mode (default OnlyNew). A mode that withdraws the
+    action returns a revealed text to password echo.
+*/
 void VexoPasswordLineEdit::setRevealPasswordMode(VexoPassword::RevealMode mode)
 {
     d->revealPasswordMode = mode;
@@ -268,6 +324,9 @@ void VexoPasswordLineEdit::setRevealPasswordMode(VexoPassword::RevealMode mode)
     d->updateActionVisibility(d->passwordLineEdit->text());
 }
 
+/*!
+    Returns when the reveal action is offered.
+*/
 VexoPassword::RevealMode VexoPasswordLineEdit::revealPasswordMode() const
 {
     return d->revealPasswordMode;
@@ -281,6 +340,10 @@ void VexoPasswordLineEdit::setRevealPasswordAvailable(bool available)
     setRevealPasswordMode(available ? VexoPassword::RevealMode::OnlyNew : VexoPassword::RevealMode::Never);
 }
 
+/*!
+    Returns false in Never mode and true otherwise, even while a program-set password keeps the
+    action hidden.
+*/
 bool VexoPasswordLineEdit::isRevealPasswordAvailable() const
 {
     return d->revealPasswordMode != VexoPassword::RevealMode::Never;
@@ -294,6 +357,9 @@ QAction *VexoPasswordLineEdit::toggleEchoModeAction() const
     return d->toggleEchoModeAction;
 }
 
+/*!
+    Returns the inner line edit, owned by this widget, for settings this class does not forward.
+*/
 QLineEdit *VexoPasswordLineEdit::lineEdit() const
 {
     return d->passwordLineEdit;
