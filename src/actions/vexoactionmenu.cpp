@@ -119,6 +119,12 @@ QAction *VexoActionMenu::insertSeparator(QAction *before)
 }
 
 /*!
+    \property VexoActionMenu::popupMode
+    How tool buttons made for this action open the menu; QToolButton::DelayedPopup by default. A
+    change applies to buttons made afterwards only. It has no change signal.
+*/
+
+/*!
     How the tool buttons made for this action open the menu; QToolButton::DelayedPopup by default.
 */
 QToolButton::ToolButtonPopupMode VexoActionMenu::popupMode() const

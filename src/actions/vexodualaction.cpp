@@ -231,6 +231,12 @@ QString VexoDualAction::inactiveToolTip() const
 }
 
 /*!
+    \property VexoDualAction::autoToggle
+    Whether triggering the action flips its state; true by default. Off, the application calls
+    setActive() itself. It has no change signal.
+*/
+
+/*!
     With \a autoToggle on (the default), triggering the action flips its state and emits
     activeChanged() and activeChangedByUser(); off, triggering only emits triggered() and the
     application calls setActive() itself.
@@ -247,6 +253,23 @@ bool VexoDualAction::autoToggle() const
 {
     return d->autoToggle;
 }
+
+/*!
+    \property VexoDualAction::active
+    Whether the action is in its active state and shows the active item; false at first.
+    activeChanged() reports every change, activeChangedByUser() those made by triggering.
+*/
+
+/*!
+    \fn void VexoDualAction::activeChanged(bool state)
+    Emitted with the new \a state whenever the state changes, by setActive() or by triggering.
+*/
+
+/*!
+    \fn void VexoDualAction::activeChangedByUser(bool state)
+    Emitted with the new \a state when triggering the action flipped it (with autoToggle on), right
+    after activeChanged(). setActive() does not emit it.
+*/
 
 /*!
     Whether the action is in its active state; false at first.

@@ -388,6 +388,31 @@ void VexoRecentFilesMenu::removeUrl(const QUrl &url)
 }
 
 /*!
+    \property VexoRecentFilesMenu::recentFiles
+    The listed URLs, most recent first, without their passwords. Read-only: change it with addUrl(),
+    removeUrl() and clearRecentFiles(). recentFilesChanged() reports each change.
+*/
+
+/*!
+    \property VexoRecentFilesMenu::group
+    The settings group of the file that holds this menu's list; "RecentFiles" by default. Setting it
+    leaves the current list stored in the old group and shows the list of the new one. It has no change
+    signal of its own; recentFilesChanged() reports the list read from the new group.
+*/
+
+/*!
+    \fn void VexoRecentFilesMenu::urlTriggered(const QUrl &url)
+    Emitted with the \a url of the entry the user chose. The entry stays in the list; call addUrl()
+    to move it to the top once the file is open.
+*/
+
+/*!
+    \fn void VexoRecentFilesMenu::recentFilesChanged()
+    Emitted whenever the list changes: an entry added, moved or removed, the list cleared or cut to
+    a lower maximum, or read anew from the file for another group.
+*/
+
+/*!
     The listed URLs, most recent first.
 */
 QList<QUrl> VexoRecentFilesMenu::recentFiles() const

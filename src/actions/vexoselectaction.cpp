@@ -144,6 +144,78 @@ void VexoSelectActionPrivate::comboIndexChanged(QComboBox *combo, int index)
 */
 
 /*!
+    \property VexoSelectAction::currentAction
+    The checked choice, or null when none is checked. Setting it to an action that is no choice, or
+    a hidden, disabled or not checkable one, is refused with a warning. It has no change signal:
+    actionTriggered() reports the user's choices.
+*/
+
+/*!
+    \property VexoSelectAction::currentItem
+    The index of the checked choice in actions(), or -1 when none is checked; an index out of range
+    changes nothing. It has no change signal: indexTriggered() reports the user's choices.
+*/
+
+/*!
+    \property VexoSelectAction::currentText
+    The text of the checked choice without accelerator marks, or an empty string when none is
+    checked. Read-only; textTriggered() reports the user's choices.
+*/
+
+/*!
+    \property VexoSelectAction::items
+    The texts of all choices without accelerator marks, in order; a separator gives an empty text.
+    Setting it replaces the choices, an empty string making a separator. It has no change signal.
+*/
+
+/*!
+    \property VexoSelectAction::editable
+    Whether the combo boxes take typed texts, which become new choices when confirmed with Return;
+    false by default. It applies to existing combo boxes too. It has no change signal.
+*/
+
+/*!
+    \property VexoSelectAction::comboWidth
+    The largest width of the combo boxes in pixels; -1 (the default) sets none. A negative width is
+    ignored when set. It applies to existing combo boxes too. It has no change signal.
+*/
+
+/*!
+    \property VexoSelectAction::toolBarMode
+    How tool bars that the action is added to from now on show it; ComboBoxMode by default. It has
+    no change signal.
+*/
+
+/*!
+    \property VexoSelectAction::toolButtonPopupMode
+    The pop-up mode of the tool buttons made in MenuMode from now on; QToolButton::InstantPopup by
+    default. It has no change signal.
+*/
+
+/*!
+    \fn void VexoSelectAction::actionTriggered(QAction *action)
+    Emitted with the choice \a action when it is triggered, in any menu, tool button or combo box;
+    first of the three choice signals.
+*/
+
+/*!
+    \fn void VexoSelectAction::indexTriggered(int index)
+    Emitted with the \a index of the triggered choice in actions(), after actionTriggered().
+*/
+
+/*!
+    \fn void VexoSelectAction::textTriggered(const QString &text)
+    Emitted with the \a text of the triggered choice, without accelerator marks, after
+    indexTriggered().
+*/
+
+/*!
+    \var VexoSelectAction::d_vexo
+    The private record, which subclasses extend and reach through their d_func(); the action owns
+    it.
+*/
+
+/*!
     Makes a select action without choices; \a parent owns it.
 */
 VexoSelectAction::VexoSelectAction(QObject *parent)

@@ -13,6 +13,12 @@ VexoToggleActionPrivate::~VexoToggleActionPrivate() = default;
 */
 
 /*!
+    \var VexoToggleAction::d_vexo
+    The private record, which subclasses extend and reach through their d_func(); the action owns
+    it.
+*/
+
+/*!
     Makes a checkable action without text; \a parent owns it.
 */
 VexoToggleAction::VexoToggleAction(QObject *parent)

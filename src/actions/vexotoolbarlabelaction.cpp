@@ -127,6 +127,11 @@ QAction *VexoToolBarLabelAction::buddy() const
 }
 
 /*!
+    \fn void VexoToolBarLabelAction::textChanged(const QString &newText)
+    Emitted once with \a newText when the action's text changes, after the labels show it.
+*/
+
+/*!
     Relabels the tool-bar labels when the action's text changes and emits textChanged() once with the
     new text.
 */

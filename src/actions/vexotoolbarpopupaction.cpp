@@ -52,6 +52,22 @@ void VexoToolBarPopupActionPrivate::applyPopupMode(QToolButton *button) const
 */
 
 /*!
+    \enum VexoToolBarPopupAction::PopupMode
+    How the action's tool buttons open the pop-up menu.
+    \value NoPopup no menu on the buttons; a click only triggers the action
+    \value DelayedPopup pressing and holding the button opens the menu, a click triggers the action
+    \value MenuButtonPopup an arrow beside the button opens the menu (the default)
+    \value InstantPopup a click opens the menu and does not trigger the action
+*/
+
+/*!
+    \property VexoToolBarPopupAction::popupMode
+    How the tool buttons open the pop-up menu; MenuButtonPopup by default. A change applies at once
+    to the buttons already in tool bars; a value outside the enumeration is refused with a warning.
+    It has no change signal.
+*/
+
+/*!
     Makes the action showing \a icon and \a text, with an empty pop-up menu; \a parent owns it.
 */
 VexoToolBarPopupAction::VexoToolBarPopupAction(const QIcon &icon, const QString &text, QObject *parent)

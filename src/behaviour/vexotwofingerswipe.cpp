@@ -35,6 +35,30 @@ VexoTwoFingerSwipe::~VexoTwoFingerSwipe()
 }
 
 /*!
+    \property VexoTwoFingerSwipe::pos
+    The position where the first finger went down, in the coordinates of the widget that received
+    the touch; (-1, -1) until the gesture starts. It has no change signal.
+*/
+
+/*!
+    \property VexoTwoFingerSwipe::screenPos
+    The position where the first finger went down, in screen coordinates; (-1, -1) until the gesture
+    starts. It has no change signal.
+*/
+
+/*!
+    \property VexoTwoFingerSwipe::scenePos
+    The position where the first finger went down, in scene coordinates (the window's, for a widget
+    outside a graphics scene); (-1, -1) until the gesture starts. It has no change signal.
+*/
+
+/*!
+    \property VexoTwoFingerSwipe::swipeAngle
+    The direction of the first finger's movement in degrees, counter-clockwise from the positive x
+    axis (0 to 360; 90 is upwards on the screen); 0 until the fingers move. It has no change signal.
+*/
+
+/*!
     Returns the position where the first finger went down, in the coordinates of the widget that
     received the touch.
 */

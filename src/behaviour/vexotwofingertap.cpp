@@ -34,6 +34,24 @@ VexoTwoFingerTap::~VexoTwoFingerTap()
 }
 
 /*!
+    \property VexoTwoFingerTap::pos
+    The position where the first finger went down, in the coordinates of the widget that received
+    the touch; (-1, -1) until the gesture starts. It has no change signal.
+*/
+
+/*!
+    \property VexoTwoFingerTap::screenPos
+    The position where the first finger went down, in screen coordinates; (-1, -1) until the gesture
+    starts. It has no change signal.
+*/
+
+/*!
+    \property VexoTwoFingerTap::scenePos
+    The position where the first finger went down, in scene coordinates (the window's, for a widget
+    outside a graphics scene); (-1, -1) until the gesture starts. It has no change signal.
+*/
+
+/*!
     Returns the position where the first finger went down, in the coordinates of the widget that
     received the touch.
 */

@@ -115,8 +115,10 @@ void VexoColorButtonPrivate::takeDialogColor()
     button and dropped on it (as colour data or as a text such as "#00ff00"), and copied and pasted
     with the platform's copy and paste shortcuts. Translucent colours show a chessboard behind them;
     a disabled button shows the palette's background instead of its colour.
+*/
 
-    Makes a button without a colour.
+/*!
+    Makes a button without a colour; \a parent owns it.
 */
 VexoColorButton::VexoColorButton(QWidget *parent)
     : QPushButton(parent)
@@ -156,6 +158,29 @@ VexoColorButton::~VexoColorButton()
 {
     VexoPrivate::deleteChildren(this);
 }
+
+/*!
+    \property VexoColorButton::color
+    The colour shown; invalid (no colour) until one is set. changed() reports every change, whether
+    set, chosen in the dialog, dropped or pasted. It is the button's user property.
+*/
+
+/*!
+    \property VexoColorButton::defaultColor
+    The colour an accepted dialog without a valid choice falls back to; invalid (none) by default.
+    It has no change signal.
+*/
+
+/*!
+    \property VexoColorButton::alphaChannelEnabled
+    Whether a colour dialog opened from now on offers an alpha channel; false by default. It has no
+    change signal.
+*/
+
+/*!
+    \fn void VexoColorButton::changed(const QColor &newColor)
+    Emitted with \a newColor whenever the colour changes, by setColor() or by the user.
+*/
 
 /*!
     The colour shown; invalid until one is set.
@@ -259,7 +284,7 @@ void VexoColorButton::mouseMoveEvent(QMouseEvent *event)
 }
 
 /*!
-    Copy puts the colour on the clipboard (as colour data and as its #rrggbb name); Paste takes a
+    Copy puts the colour on the clipboard (as colour data and as its \#rrggbb name); Paste takes a
     colour from the clipboard, and ignores what is not one. Other keys work as on any push button.
 */
 void VexoColorButton::keyPressEvent(QKeyEvent *event)

@@ -196,12 +196,15 @@ void VexoColorComboPrivate::takeUserColor(const QColor &c)
     A combo box of colour swatches: 26 standard colours (or the application's list, see setColors())
     after a first item "Custom…" that opens a colour dialog. The closed combo shows the current colour
     as a rounded swatch. Choosing "Custom…" opens the modal colour dialog as soon as the activation is
-    over; activated() follows when the dialog closes, with the unchanged colour if it was cancelled. activated() reports a colour the user chose, highlighted() one the user points
-    at in the open list (which color() then reports), and colorChanged() every change of color(),
-    setColor() included. Colours can also be dropped on the combo and copied and pasted with the
-    platform's shortcuts.
+    over; activated() follows when the dialog closes, with the unchanged colour if it was cancelled.
+    activated() reports a colour the user chose, highlighted() one the user points at in the open
+    list (which color() then reports), and colorChanged() every change of color(), setColor()
+    included. Colours can also be dropped on the combo and copied and pasted with the platform's
+    shortcuts.
+*/
 
-    A new combo offers the standard colours with white (the first of them) current; activated() is
+/*!
+    Makes a combo owned by \a parent. A new combo offers the standard colours with white (the first of them) current; activated() is
     emitted once during construction, before anyone can be connected.
 */
 VexoColorCombo::VexoColorCombo(QWidget *parent)
@@ -253,6 +256,36 @@ void VexoColorCombo::setColor(const QColor &col)
     }
     d->applyColor(col, true);
 }
+
+/*!
+    \property VexoColorCombo::color
+    The current colour: the one chosen, set, or highlighted last; white at first. An invalid colour
+    is ignored when set. colorChanged() reports every change. It is the combo's user property.
+*/
+
+/*!
+    \property VexoColorCombo::colors
+    The offered colours: the application's list, or the 26 standard colours when it is empty (the
+    default). Setting it rebuilds the items and keeps the current colour. It has no change signal.
+*/
+
+/*!
+    \fn void VexoColorCombo::activated(const QColor &col)
+    Emitted with the colour \a col that the user chose: from the list, from the dialog of the
+    "Custom…" item (the unchanged colour when the dialog was cancelled), by a drop or a paste. Not
+    emitted by setColor().
+*/
+
+/*!
+    \fn void VexoColorCombo::highlighted(const QColor &col)
+    Emitted with the colour \a col of the item the user points at in the open list; that colour
+    becomes current.
+*/
+
+/*!
+    \fn void VexoColorCombo::colorChanged(const QColor &col)
+    Emitted with the new current colour \a col whenever color() changes, setColor() included.
+*/
 
 /*!
     The current colour: the one chosen, set, or highlighted last; white at first.

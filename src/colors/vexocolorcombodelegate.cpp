@@ -15,6 +15,16 @@
     any, over it in black or white, whichever stands out against the swatch, or in the palette's text
     colour where there is no swatch. It holds no state.
 */
+
+/*!
+    \enum VexoColorComboDelegate::ItemRoles
+    \value SwatchColorRole the item's swatch colour, a QColor; an item without a valid one shows no
+    swatch
+*/
+
+/*!
+    Makes a delegate owned by \a parent.
+*/
 VexoColorComboDelegate::VexoColorComboDelegate(QObject *parent)
     : QAbstractItemDelegate(parent)
 {

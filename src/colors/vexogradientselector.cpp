@@ -24,8 +24,10 @@ public:
     (left, or top when vertical) to the second at the end, with an optional text at each end drawn in
     black or white, whichever stands out against that end's colour. Translucent colours show a
     chessboard through them. A new selector runs from black to white without texts.
+*/
 
-    Makes a horizontal selector; see VexoSelector's constructors for the arrow.
+/*!
+    Makes a horizontal selector owned by \a parent; see VexoSelector's constructors for the arrow.
 */
 VexoGradientSelector::VexoGradientSelector(QWidget *parent)
     : VexoSelector(parent)
@@ -89,6 +91,31 @@ void VexoGradientSelector::setColors(const QColor &col1, const QColor &col2)
     d->gradient.setColorAt(1.0, col2);
     update();
 }
+
+/*!
+    \property VexoGradientSelector::firstColor
+    The colour at the start of the gradient (left, or top when vertical; right in a right-to-left
+    horizontal layout); black by default. Reads an invalid colour when there are no stops. It has no
+    change signal.
+*/
+
+/*!
+    \property VexoGradientSelector::secondColor
+    The colour at the end of the gradient; white by default. Reads an invalid colour when there are
+    no stops. It has no change signal.
+*/
+
+/*!
+    \property VexoGradientSelector::firstText
+    The text drawn at the start of the gradient; empty (not drawn) by default. It has no change
+    signal.
+*/
+
+/*!
+    \property VexoGradientSelector::secondText
+    The text drawn at the end of the gradient; empty (not drawn) by default. It has no change
+    signal.
+*/
 
 /*!
     Sets the colour at the start of the gradient. Repaints.

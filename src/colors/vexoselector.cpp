@@ -83,8 +83,10 @@ void VexoSelectorPrivate::moveTo(const QPointF &position)
     value, steps, the keyboard and the value signals are those of QAbstractSlider; a click or a drag
     in the widget sets the value under the pointer, a wheel notch steps it by 1. In a right-to-left
     layout a horizontal selector runs from the right.
+*/
 
-    This constructor makes a horizontal selector that keeps the left-pointing arrow element, so its
+/*!
+    Makes a selector owned by \a parent. This constructor makes a horizontal selector that keeps the left-pointing arrow element, so its
     contents leave room for the arrow at the top; see setArrowDirection().
 */
 VexoSelector::VexoSelector(QWidget *parent)
@@ -117,6 +119,32 @@ VexoSelector::~VexoSelector()
 {
     VexoPrivate::deleteChildren(this);
 }
+
+/*!
+    \property VexoSelector::minValue
+    The smallest value, the slider's minimum (0 by default). The base's rangeChanged() reports
+    changes.
+*/
+
+/*!
+    \property VexoSelector::maxValue
+    The largest value, the slider's maximum (99 by default). The base's rangeChanged() reports
+    changes.
+*/
+
+/*!
+    \property VexoSelector::indent
+    Whether a sunken frame is painted around the contents; true by default. Setting it does not
+    repaint by itself. It has no change signal.
+*/
+
+/*!
+    \property VexoSelector::arrowDirection
+    The direction of the arrow that marks the value: Qt::UpArrow for a horizontal selector made with
+    an orientation, Qt::LeftArrow for one made with the parent-only constructor and for a vertical
+    one. setArrowDirection() tells how the other directions map; Qt::NoArrow is ignored. It has no
+    change signal.
+*/
 
 /*!
     Sets whether a sunken frame is painted around the contents (true by default). Without it the

@@ -86,6 +86,10 @@ void VexoXYSelectorPrivate::moveTo(const QPointF &position)
     ends); each of these emits valueChanged(). The default range is 0 to 100 on both axes, both values
     start at 0, and the marker is white.
 */
+
+/*!
+    Makes a selector owned by \a parent; it takes focus by tab, click and wheel.
+*/
 VexoXYSelector::VexoXYSelector(QWidget *parent)
     : QWidget(parent)
     , d(std::make_unique<VexoXYSelectorPrivate>(this))
@@ -103,6 +107,24 @@ VexoXYSelector::~VexoXYSelector()
 {
     VexoPrivate::deleteChildren(this);
 }
+
+/*!
+    \property VexoXYSelector::xValue
+    The x value, clamped to the x range when set; 0 by default. Setting it emits nothing;
+    valueChanged() reports the user's changes.
+*/
+
+/*!
+    \property VexoXYSelector::yValue
+    The y value, clamped to the y range when set; 0 by default. Setting it emits nothing;
+    valueChanged() reports the user's changes.
+*/
+
+/*!
+    \fn void VexoXYSelector::valueChanged(int x, int y)
+    Emitted with the values \a x and \a y after the user moved the marker with the mouse, the wheel
+    or the keyboard, even where clamping left them as they were. setValues() does not emit it.
+*/
 
 /*!
     Sets the x value to \a xPos and the y value to \a yPos, each clamped to its range, and moves the

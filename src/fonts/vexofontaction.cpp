@@ -136,6 +136,12 @@ VexoFontAction::~VexoFontAction()
 }
 
 /*!
+    \property VexoFontAction::font
+    The chosen family, or an empty string when none is chosen. A family the user chooses is
+    reported by textTriggered(); setting it emits nothing.
+*/
+
+/*!
     The chosen family, or an empty string when none is chosen.
 */
 QString VexoFontAction::font() const

@@ -609,6 +609,44 @@ void VexoFontChooserPrivate::onSizeValueChanged(double value)
 */
 
 /*!
+    \typedef VexoFontChooser::DisplayFlags
+    A combination of DisplayFlag values, given to the constructor.
+*/
+
+/*!
+    \typedef VexoFontChooser::FontDiffFlags
+    A combination of FontDiff values, as fontDiffFlags() returns them.
+*/
+
+/*!
+    \property VexoFontChooser::font
+    The chosen font: the one last set, or as the user changed it in the lists. The application's
+    font to begin with (the system's fixed font with FixedPitchOnly). fontSelected() reports each
+    change made in the chooser. It is the chooser's user property.
+*/
+
+/*!
+    \property VexoFontChooser::color
+    The colour of the sample text; black until set. It has no change signal.
+*/
+
+/*!
+    \property VexoFontChooser::backgroundColor
+    The background colour of the sample text; white until set. It has no change signal.
+*/
+
+/*!
+    \property VexoFontChooser::sampleText
+    The sample as plain text, including what the user typed into it; a translated pangram to begin
+    with. It has no change signal.
+*/
+
+/*!
+    \fn void VexoFontChooser::fontSelected(const QFont &font)
+    Emitted with the new \a font whenever the family, style or size changes in the chooser.
+*/
+
+/*!
     Makes a chooser in a group box (FramedBox) showing the application's font; \a parent owns it.
 */
 VexoFontChooser::VexoFontChooser(QWidget *parent)

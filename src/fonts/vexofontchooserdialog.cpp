@@ -79,6 +79,12 @@ VexoFontChooserDialog::VexoFontChooserDialog(const QFlags<VexoFontChooser::Displ
 }
 
 /*!
+    \fn void VexoFontChooserDialog::fontSelected(const QFont &font)
+    Emitted with the new \a font whenever it changes in the dialog's chooser, before the dialog is
+    accepted or rejected.
+*/
+
+/*!
     Destroys the dialog and its chooser.
 */
 VexoFontChooserDialog::~VexoFontChooserDialog()

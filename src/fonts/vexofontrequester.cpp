@@ -122,6 +122,29 @@ VexoFontRequester::~VexoFontRequester()
 }
 
 /*!
+    \property VexoFontRequester::font
+    The chosen font; the requester's own font to begin with. Set by setFont() or by accepting the
+    dialog, and reported by fontSelected() both ways. It is the requester's user property.
+*/
+
+/*!
+    \property VexoFontRequester::sampleText
+    The text the preview shows; empty (the default) shows the family and size instead. It has no
+    change signal.
+*/
+
+/*!
+    \property VexoFontRequester::title
+    The name of the font in the preview's tool tip and What's This; null (the default) gives the
+    generic texts. It has no change signal.
+*/
+
+/*!
+    \fn void VexoFontRequester::fontSelected(const QFont &font)
+    Emitted with the new \a font when setFont() is called or the user accepts the dialog.
+*/
+
+/*!
     The chosen font.
 */
 QFont VexoFontRequester::font() const

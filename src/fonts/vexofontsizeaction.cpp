@@ -77,6 +77,18 @@ VexoFontSizeAction::~VexoFontSizeAction()
 }
 
 /*!
+    \property VexoFontSizeAction::fontSize
+    The chosen size in points, or 0 when none is chosen or the chosen text is no number. A size
+    below 1 is refused. fontSizeChanged() reports the sizes the user chooses, not the ones set.
+*/
+
+/*!
+    \fn void VexoFontSizeAction::fontSizeChanged(int size)
+    Emitted with the \a size in points that the user chose.
+    Setting the size does not emit it.
+*/
+
+/*!
     The chosen size in points, or 0 when none is chosen or the chosen text is no number.
 */
 int VexoFontSizeAction::fontSize() const
