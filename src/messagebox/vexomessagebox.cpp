@@ -18,10 +18,65 @@
 
 #include <utility>
 
+/*!
+    \enum VexoMessageBox::ButtonCode
+
+    The answers the message-box functions return, and the answers a store remembers.
+
+    \value Ok The OK button of an information or error.
+    \value Cancel The Cancel button, or a box with a cancel button closed in another way.
+    \value FirstAction The first answer of a question or two-answer warning (the Yes position).
+    \value SecondAction The second answer (the No position); also what a two-answer box without a
+           cancel button returns when it is closed in another way.
+    \value Continue The Continue button of a continue/cancel warning.
+*/
+
+/*!
+    \enum VexoMessageBox::DialogType
+
+    The families of message boxes that messageBox() and messageBoxWId() can show.
+
+    \value QuestionTwoActionsDialog As questionTwoActions().
+    \value WarningTwoActionsDialog As warningTwoActions().
+    \value WarningContinueCancelDialog As warningContinueCancel().
+    \value WarningTwoActionsCancelDialog As warningTwoActionsCancel().
+    \value InformationDialog As information().
+    \value ErrorDialog As error().
+    \value QuestionTwoActionsCancelDialog As questionTwoActionsCancel().
+*/
+
+/*!
+    \enum VexoMessageBox::Option
+
+    How a message box is built and run; combined into Options.
+
+    \value SendNotification The box is also handed to the notifier (see setNotifyInterface()); the
+           default of every message-box function.
+    \value OpenExternalLinks Links in the text open in the web browser; without it the text can only
+           be selected.
+    \value SafeDefaultButton Cancel, or No where there is no Cancel, is the default button and has the
+           focus, so a hasty Return does not confirm.
+    \value SkipExec The box is built but not run: the builder returns 0 at once and the dialog stays
+           with its parent, unshown.
+    \value ModalToWindow The box blocks only its parent window instead of the whole application.
+*/
+
+/*!
+    \typedef VexoMessageBox::Options
+
+    A combination of Option values.
+*/
 namespace VexoMessageBox
 {
+/*!
+    When set, the builder calls this function with the finished dialog instead of running it, and
+    returns its result; the dialog is then the hook's to close and delete. Applications use it to run
+    message boxes their own way, tests to answer them without a real modal loop. Null (the default)
+    runs the dialog with exec().
+*/
 int (*VexoMessageBox_exec_hook)(QDialog *dialog) = nullptr;
 
+//! \cond
 void makeTransientForForeignWindow(QDialog *dialog, WId parentId)
 {
     dialog->setAttribute(Qt::WA_NativeWindow, true);
@@ -32,6 +87,7 @@ void makeTransientForForeignWindow(QDialog *dialog, WId parentId)
         }
     }
 }
+//! \endcond
 
 DialogButtonsHelper::DialogButtonsHelper(QDialog *dialog, QDialogButtonBox *buttonBox)
     : QObject(dialog)

@@ -30,8 +30,10 @@ private:
     QDialogButtonBox *const m_buttonBox;
 };
 
+//! \cond
 // Keeps a dialog above a window of another process, for as long as the dialog lives.
 void makeTransientForForeignWindow(QDialog *dialog, WId parentId);
+//! \endcond
 }
 
 #endif

@@ -251,6 +251,11 @@ int questionTwoActions(QWidget *parent, const QString &text, const QString &titl
                       firstAction, secondAction, answerKey, options);
 }
 
+/*!
+    As questionTwoActions(), for a parent known only by its native window id \a parentId: a window of
+    this application becomes the parent, a window of another process keeps the box above it, and 0
+    gives a box without parent.
+*/
 int questionTwoActionsWId(WId parentId, const QString &text, const QString &title, const VexoGuiItem &firstAction,
                           const VexoGuiItem &secondAction, const QString &answerKey, Options options)
 {
@@ -258,6 +263,10 @@ int questionTwoActionsWId(WId parentId, const QString &text, const QString &titl
                       {}, title, firstAction, secondAction, answerKey, options);
 }
 
+/*!
+    As questionTwoActions(), with \a items listed below the text, for example the files the question
+    is about.
+*/
 int questionTwoActionsList(QWidget *parent, const QString &text, const QStringList &items, const QString &title,
                            const VexoGuiItem &firstAction, const VexoGuiItem &secondAction,
                            const QString &answerKey, Options options)
@@ -266,6 +275,10 @@ int questionTwoActionsList(QWidget *parent, const QString &text, const QStringLi
                       title, firstAction, secondAction, answerKey, options);
 }
 
+/*!
+    As questionTwoActionsList(), for a parent known only by its native window id \a parentId (see
+    questionTwoActionsWId()).
+*/
 int questionTwoActionsListWId(WId parentId, const QString &text, const QStringList &items, const QString &title,
                               const VexoGuiItem &firstAction, const VexoGuiItem &secondAction,
                               const QString &answerKey, Options options)
@@ -286,6 +299,10 @@ int questionTwoActionsCancel(QWidget *parent, const QString &text, const QString
                             {}, title, firstAction, secondAction, cancelAction, answerKey, options);
 }
 
+/*!
+    As questionTwoActionsCancel(), for a parent known only by its native window id \a parentId (see
+    questionTwoActionsWId()).
+*/
 int questionTwoActionsCancelWId(WId parentId, const QString &text, const QString &title,
                                 const VexoGuiItem &firstAction, const VexoGuiItem &secondAction,
                                 const VexoGuiItem &cancelAction, const QString &answerKey, Options options)
@@ -295,6 +312,12 @@ int questionTwoActionsCancelWId(WId parentId, const QString &text, const QString
                             secondAction, cancelAction, answerKey, options);
 }
 
+/*!
+    Warns and offers two answers, \a firstAction and \a secondAction. Returns FirstAction for the
+    first, SecondAction for the second and for any other way of closing the box. With an
+    \a answerKey a remembered answer is returned at once, and the user may ask for the chosen answer
+    to be remembered. An empty \a title gives the usual warning title.
+*/
 int warningTwoActions(QWidget *parent, const QString &text, const QString &title, const VexoGuiItem &firstAction,
                       const VexoGuiItem &secondAction, const QString &answerKey, Options options)
 {
@@ -302,6 +325,10 @@ int warningTwoActions(QWidget *parent, const QString &text, const QString &title
                       firstAction, secondAction, answerKey, options);
 }
 
+/*!
+    As warningTwoActions(), for a parent known only by its native window id \a parentId (see
+    questionTwoActionsWId()).
+*/
 int warningTwoActionsWId(WId parentId, const QString &text, const QString &title, const VexoGuiItem &firstAction,
                          const VexoGuiItem &secondAction, const QString &answerKey, Options options)
 {
@@ -309,6 +336,9 @@ int warningTwoActionsWId(WId parentId, const QString &text, const QString &title
                       text, {}, title, firstAction, secondAction, answerKey, options);
 }
 
+/*!
+    As warningTwoActions(), with \a items listed below the text.
+*/
 int warningTwoActionsList(QWidget *parent, const QString &text, const QStringList &items, const QString &title,
                           const VexoGuiItem &firstAction, const VexoGuiItem &secondAction,
                           const QString &answerKey, Options options)
@@ -317,6 +347,10 @@ int warningTwoActionsList(QWidget *parent, const QString &text, const QStringLis
                       title, firstAction, secondAction, answerKey, options);
 }
 
+/*!
+    As warningTwoActionsList(), for a parent known only by its native window id \a parentId (see
+    questionTwoActionsWId()).
+*/
 int warningTwoActionsListWId(WId parentId, const QString &text, const QStringList &items, const QString &title,
                              const VexoGuiItem &firstAction, const VexoGuiItem &secondAction,
                              const QString &answerKey, Options options)
@@ -337,6 +371,10 @@ int warningContinueCancel(QWidget *parent, const QString &text, const QString &t
                           QString());
 }
 
+/*!
+    As warningContinueCancel(), for a parent known only by its native window id \a parentId (see
+    questionTwoActionsWId()).
+*/
 int warningContinueCancelWId(WId parentId, const QString &text, const QString &title,
                              const VexoGuiItem &continueAction, const VexoGuiItem &cancelAction,
                              const QString &answerKey, Options options)
@@ -345,6 +383,9 @@ int warningContinueCancelWId(WId parentId, const QString &text, const QString &t
                           answerKey, options, QString());
 }
 
+/*!
+    As warningContinueCancel(), with \a items listed below the text.
+*/
 int warningContinueCancelList(QWidget *parent, const QString &text, const QStringList &items, const QString &title,
                               const VexoGuiItem &continueAction, const VexoGuiItem &cancelAction,
                               const QString &answerKey, Options options)
@@ -353,6 +394,10 @@ int warningContinueCancelList(QWidget *parent, const QString &text, const QStrin
                           options, QString());
 }
 
+/*!
+    As warningContinueCancelList(), for a parent known only by its native window id \a parentId (see
+    questionTwoActionsWId()).
+*/
 int warningContinueCancelListWId(WId parentId, const QString &text, const QStringList &items, const QString &title,
                                  const VexoGuiItem &continueAction, const VexoGuiItem &cancelAction,
                                  const QString &answerKey, Options options)
@@ -361,6 +406,10 @@ int warningContinueCancelListWId(WId parentId, const QString &text, const QStrin
                           answerKey, options, QString());
 }
 
+/*!
+    As warningContinueCancel(), with \a details in a collapsible area below the text; an empty
+    \a details shows no such area.
+*/
 int warningContinueCancelDetailed(QWidget *parent, const QString &text, const QString &title,
                                   const VexoGuiItem &continueAction, const VexoGuiItem &cancelAction,
                                   const QString &answerKey, Options options, const QString &details)
@@ -369,6 +418,11 @@ int warningContinueCancelDetailed(QWidget *parent, const QString &text, const QS
                           details);
 }
 
+/*!
+    Warns and offers two answers and Cancel. Returns FirstAction, SecondAction, or Cancel for Cancel
+    and any other way of closing the box; Cancel is never remembered. With an \a answerKey a
+    remembered answer is returned at once.
+*/
 int warningTwoActionsCancel(QWidget *parent, const QString &text, const QString &title,
                             const VexoGuiItem &firstAction, const VexoGuiItem &secondAction,
                             const VexoGuiItem &cancelAction, const QString &answerKey, Options options)
@@ -377,6 +431,10 @@ int warningTwoActionsCancel(QWidget *parent, const QString &text, const QString 
                             title, firstAction, secondAction, cancelAction, answerKey, options);
 }
 
+/*!
+    As warningTwoActionsCancel(), for a parent known only by its native window id \a parentId (see
+    questionTwoActionsWId()).
+*/
 int warningTwoActionsCancelWId(WId parentId, const QString &text, const QString &title,
                                const VexoGuiItem &firstAction, const VexoGuiItem &secondAction,
                                const VexoGuiItem &cancelAction, const QString &answerKey, Options options)
@@ -386,6 +444,9 @@ int warningTwoActionsCancelWId(WId parentId, const QString &text, const QString 
                             secondAction, cancelAction, answerKey, options);
 }
 
+/*!
+    As warningTwoActionsCancel(), with \a items listed below the text.
+*/
 int warningTwoActionsCancelList(QWidget *parent, const QString &text, const QStringList &items,
                                 const QString &title, const VexoGuiItem &firstAction,
                                 const VexoGuiItem &secondAction, const VexoGuiItem &cancelAction,
@@ -395,6 +456,10 @@ int warningTwoActionsCancelList(QWidget *parent, const QString &text, const QStr
                             items, title, firstAction, secondAction, cancelAction, answerKey, options);
 }
 
+/*!
+    As warningTwoActionsCancelList(), for a parent known only by its native window id \a parentId
+    (see questionTwoActionsWId()).
+*/
 int warningTwoActionsCancelListWId(WId parentId, const QString &text, const QStringList &items,
                                    const QString &title, const VexoGuiItem &firstAction,
                                    const VexoGuiItem &secondAction, const VexoGuiItem &cancelAction,
@@ -417,6 +482,10 @@ int messageBox(QWidget *parent, DialogType type, const QString &text, const QStr
                               secondAction, cancelAction, answerKey, options);
 }
 
+/*!
+    As messageBox(), for a parent known only by its native window id \a parentId (see
+    questionTwoActionsWId()).
+*/
 int messageBoxWId(WId parentId, DialogType type, const QString &text, const QString &title,
                   const VexoGuiItem &firstAction, const VexoGuiItem &secondAction, const VexoGuiItem &cancelAction,
                   const QString &answerKey, Options options)
@@ -425,58 +494,93 @@ int messageBoxWId(WId parentId, DialogType type, const QString &text, const QStr
                               firstAction, secondAction, cancelAction, answerKey, options);
 }
 
+/*!
+    Reports an error with \a text and an OK button, and returns when the user has closed the box. An
+    empty \a title gives the usual error title. Errors are never remembered, so there is no answer key.
+*/
 void error(QWidget *parent, const QString &text, const QString &title, Options options)
 {
     const VexoGuiItem ok = VexoStandardGuiItem::ok();
     errorBox(createDialog(parent), text, {}, title, &ok, options);
 }
 
+/*!
+    As error(), with \a okItem on the OK button.
+*/
 void error(QWidget *parent, const QString &text, const QString &title, const VexoGuiItem &okItem, Options options)
 {
     errorBox(createDialog(parent), text, {}, title, &okItem, options);
 }
 
+/*!
+    As error(), for a parent known only by its native window id \a parentId (see
+    questionTwoActionsWId()).
+*/
 void errorWId(WId parentId, const QString &text, const QString &title, Options options)
 {
     const VexoGuiItem ok = VexoStandardGuiItem::ok();
     errorBox(createDialogForWindowId(parentId), text, {}, title, &ok, options);
 }
 
+/*!
+    As errorWId(), with \a okItem on the OK button.
+*/
 void errorWId(WId parentId, const QString &text, const QString &title, const VexoGuiItem &okItem, Options options)
 {
     errorBox(createDialogForWindowId(parentId), text, {}, title, &okItem, options);
 }
 
+/*!
+    As error(), with \a items listed below the text.
+*/
 void errorList(QWidget *parent, const QString &text, const QStringList &items, const QString &title,
                Options options)
 {
     errorBox(createDialog(parent), text, items, title, nullptr, options);
 }
 
+/*!
+    As errorList(), for a parent known only by its native window id \a parentId (see
+    questionTwoActionsWId()).
+*/
 void errorListWId(WId parentId, const QString &text, const QStringList &items, const QString &title,
                   Options options)
 {
     errorBox(createDialogForWindowId(parentId), text, items, title, nullptr, options);
 }
 
+/*!
+    As error(), with \a details in a collapsible area below the text; an empty \a details shows no
+    such area. The OK button has the focus.
+*/
 void detailedError(QWidget *parent, const QString &text, const QString &details, const QString &title,
                    Options options)
 {
     detailedErrorBox(createDialog(parent), text, details, title, VexoStandardGuiItem::ok(), options);
 }
 
+/*!
+    As detailedError(), with \a okItem on the OK button.
+*/
 void detailedError(QWidget *parent, const QString &text, const QString &details, const QString &title,
                    const VexoGuiItem &okItem, Options options)
 {
     detailedErrorBox(createDialog(parent), text, details, title, okItem, options);
 }
 
+/*!
+    As detailedError(), for a parent known only by its native window id \a parentId (see
+    questionTwoActionsWId()).
+*/
 void detailedErrorWId(WId parentId, const QString &text, const QString &details, const QString &title,
                       Options options)
 {
     detailedErrorBox(createDialogForWindowId(parentId), text, details, title, VexoStandardGuiItem::ok(), options);
 }
 
+/*!
+    As detailedErrorWId(), with \a okItem on the OK button.
+*/
 void detailedErrorWId(WId parentId, const QString &text, const QString &details, const QString &title,
                       const VexoGuiItem &okItem, Options options)
 {
@@ -493,18 +597,29 @@ void information(QWidget *parent, const QString &text, const QString &title, con
     informationBox(createDialog(parent), text, {}, title, answerKey, options);
 }
 
+/*!
+    As information(), for a parent known only by its native window id \a parentId (see
+    questionTwoActionsWId()).
+*/
 void informationWId(WId parentId, const QString &text, const QString &title, const QString &answerKey,
                     Options options)
 {
     informationBox(createDialogForWindowId(parentId), text, {}, title, answerKey, options);
 }
 
+/*!
+    As information(), with \a items listed below the text.
+*/
 void informationList(QWidget *parent, const QString &text, const QStringList &items, const QString &title,
                      const QString &answerKey, Options options)
 {
     informationBox(createDialog(parent), text, items, title, answerKey, options);
 }
 
+/*!
+    As informationList(), for a parent known only by its native window id \a parentId (see
+    questionTwoActionsWId()).
+*/
 void informationListWId(WId parentId, const QString &text, const QStringList &items, const QString &title,
                         const QString &answerKey, Options options)
 {

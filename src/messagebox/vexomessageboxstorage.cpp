@@ -7,19 +7,94 @@
 #include <QVariant>
 
 /*!
+    \class VexoMessageBoxDontAskAgainInterface vexomessageboxdontaskagaininterface.h
+
     Where the message boxes keep the answers the user asked them to remember. The integration plug-in
     or the application may supply one; the library never deletes it. Stored values: FirstAction or
     SecondAction for a two-answer question, SecondAction also for "do not show again" of a continue
     question or an information.
+
+    Without a store of its own the library keeps the answers in an INI file in the user's
+    configuration folder, named after the application.
+
+    \sa VexoMessageBox::setDontShowAgainInterface()
+*/
+
+/*!
+    Destroys the store. The library holds no ownership, so a store that goes away must first be
+    replaced with VexoMessageBox::setDontShowAgainInterface().
 */
 VexoMessageBoxDontAskAgainInterface::~VexoMessageBoxDontAskAgainInterface() = default;
 
 /*!
+    \class VexoMessageBoxNotifyInterface vexomessageboxnotifyinterface.h
+
     Receives every message box that is sent as a notification, with its kind, its text (list entries
-    follow on lines of their own) and its window. The library never deletes it.
+    follow on lines of their own) and its window. The library never deletes it. Without a notifier of
+    its own the library drops the notifications.
+
+    \sa VexoMessageBox::setNotifyInterface(), VexoMessageBox::SendNotification
+*/
+
+/*!
+    Destroys the notifier. The library holds no ownership, so a notifier that goes away must first be
+    replaced with VexoMessageBox::setNotifyInterface().
 */
 VexoMessageBoxNotifyInterface::~VexoMessageBoxNotifyInterface() = default;
 
+/*!
+    \fn bool VexoMessageBoxDontAskAgainInterface::shouldBeShownTwoActions(const QString &key, VexoMessageBox::ButtonCode &result)
+
+    Returns whether the two-answer question under \a key must be asked. When it need not, sets
+    \a result to the remembered answer (FirstAction or SecondAction) and returns false; otherwise
+    leaves \a result alone.
+*/
+
+/*!
+    \fn bool VexoMessageBoxDontAskAgainInterface::shouldBeShownContinue(const QString &key)
+
+    Returns whether the continue question or the information under \a key must be shown; false only
+    when the user asked not to see it again.
+*/
+
+/*!
+    \fn void VexoMessageBoxDontAskAgainInterface::saveDontShowAgainTwoActions(const QString &key, VexoMessageBox::ButtonCode result)
+
+    Remembers \a result (FirstAction or SecondAction) as the answer to the question under \a key.
+*/
+
+/*!
+    \fn void VexoMessageBoxDontAskAgainInterface::saveDontShowAgainContinue(const QString &key)
+
+    Remembers that the continue question or the information under \a key is not to be shown again.
+*/
+
+/*!
+    \fn void VexoMessageBoxDontAskAgainInterface::enableAllMessages()
+
+    Forgets every remembered answer, so every message is shown again.
+*/
+
+/*!
+    \fn void VexoMessageBoxDontAskAgainInterface::enableMessage(const QString &key)
+
+    Forgets the answer remembered under \a key, so that message is shown again; other answers stay.
+*/
+
+/*!
+    \fn void VexoMessageBoxDontAskAgainInterface::setDontShowAgainConfig(VexoConfig *config)
+
+    Asks the store to keep its answers in \a config from now on. A store that cannot do so may ignore
+    the call; the built-in one does, with a warning.
+*/
+
+/*!
+    \fn void VexoMessageBoxNotifyInterface::notifyMessage(QMessageBox::Icon type, const QString &message, QWidget *parent)
+
+    Called once for each message box sent as a notification, just before it runs: \a type is its
+    kind, \a message its text followed by its list entries, one a line, and \a parent its window
+    (null for a box without one).
+*/
 namespace
 {
 // Neither pointer owns its object: the plug-in's objects belong to the plug-in, the application's to
@@ -149,6 +224,8 @@ void VexoMessageBoxNotifyDummy::notifyMessage(QMessageBox::Icon, const QString &
 {
 }
 
+// The library's own look-ups stay out of the reference.
+//! \cond
 QString dontAskAgainSettingsPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QLatin1Char('/')
@@ -190,17 +267,32 @@ bool isNotifyInterfaceLoaded()
 {
     return s_notifier != nullptr;
 }
+//! \endcond
 
+/*!
+    Returns whether the two-answer question under \a answerKey must be asked. When the user asked for
+    an answer to be remembered, sets \a result to it (FirstAction or SecondAction) and returns false.
+    An empty key is always asked and leaves \a result alone.
+*/
 bool shouldBeShownTwoActions(const QString &answerKey, ButtonCode &result)
 {
     return answerKey.isEmpty() || dontAskAgainInterface()->shouldBeShownTwoActions(answerKey, result);
 }
 
+/*!
+    Returns whether the continue question or information under \a answerKey must be shown: false only
+    after the user asked not to see it again. An empty key is always shown.
+*/
 bool shouldBeShownContinue(const QString &answerKey)
 {
     return answerKey.isEmpty() || dontAskAgainInterface()->shouldBeShownContinue(answerKey);
 }
 
+/*!
+    Remembers \a result as the answer to the question under \a answerKey, so that the question is not
+    asked again. The store in use keeps it; the built-in one writes it to its file at once. An empty
+    key is ignored.
+*/
 void saveDontShowAgainTwoActions(const QString &answerKey, ButtonCode result)
 {
     if (!answerKey.isEmpty()) {
@@ -208,6 +300,10 @@ void saveDontShowAgainTwoActions(const QString &answerKey, ButtonCode result)
     }
 }
 
+/*!
+    Remembers that the continue question or information under \a answerKey is not to be shown again.
+    An empty key is ignored.
+*/
 void saveDontShowAgainContinue(const QString &answerKey)
 {
     if (!answerKey.isEmpty()) {
@@ -215,26 +311,50 @@ void saveDontShowAgainContinue(const QString &answerKey)
     }
 }
 
+/*!
+    Forgets every remembered answer in the store in use, so every message is shown again.
+*/
 void enableAllMessages()
 {
     dontAskAgainInterface()->enableAllMessages();
 }
 
+/*!
+    Forgets the answer remembered under \a answerKey, so that message is shown again. Other answers
+    stay; the built-in store ignores an empty key.
+*/
 void enableMessage(const QString &answerKey)
 {
     dontAskAgainInterface()->enableMessage(answerKey);
 }
 
+/*!
+    Hands \a config to the store in use for keeping the answers. The built-in store keeps its own file
+    and ignores the call with a warning.
+*/
 void setDontShowAgainConfig(VexoConfig *config)
 {
     dontAskAgainInterface()->setDontShowAgainConfig(config);
 }
 
+/*!
+    Makes \a storage the store of remembered answers from now on. The library does not take ownership:
+    \a storage must live as long as message boxes may be shown, or be replaced first. A null pointer
+    brings back the built-in store on the next look-up. An integration plug-in, looked for when the
+    first message box is built, takes precedence over what was installed before that.
+*/
 void setDontShowAgainInterface(VexoMessageBoxDontAskAgainInterface *storage)
 {
     s_storage = storage;
 }
 
+/*!
+    Makes \a notifier the receiver of the notifications from now on. The library does not take
+    ownership: \a notifier must live as long as message boxes may be shown, or be replaced first. A
+    null pointer brings back the built-in one, which drops the notifications. An integration plug-in,
+    looked for when the first message box is built, takes precedence over what was installed before
+    that.
+*/
 void setNotifyInterface(VexoMessageBoxNotifyInterface *notifier)
 {
     s_notifier = notifier;

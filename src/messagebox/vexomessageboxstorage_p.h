@@ -45,6 +45,7 @@ public:
     void notifyMessage(QMessageBox::Icon type, const QString &message, QWidget *parent) override;
 };
 
+//! \cond
 // The current storage and notifier; the first call of either looks for the integration plug-in.
 VexoMessageBoxDontAskAgainInterface *dontAskAgainInterface();
 VexoMessageBoxNotifyInterface *notifyInterface();
@@ -52,6 +53,7 @@ bool isNotifyInterfaceLoaded();
 
 // The path of the built-in storage's settings file for this application.
 QString dontAskAgainSettingsPath();
+//! \endcond
 }
 
 #endif

@@ -64,9 +64,37 @@ VexoMessageDialogPrivate::VexoMessageDialogPrivate(VexoMessageDialog *q, VexoMes
 }
 
 /*!
+    \class VexoMessageDialog vexomessagedialog.h
+
     The message box as an object: every part of its body exists from the start and stays hidden until
     it gets content, so it can be set up piece by piece and shown modally or not. exec() returns a
     VexoMessageBox::ButtonCode; closing it without a button gives Cancel.
+
+    Links in the text open only after setOpenExternalLinks(true). Showing the dialog sends a
+    notification unless setNotifyEnabled(false) was called. The dialog is an ordinary QDialog child of
+    its parent; nothing deletes it when it closes.
+*/
+
+/*!
+    \enum VexoMessageDialog::Type
+
+    The kind of message, which sets the buttons, the default title and icon and the notification.
+
+    \value QuestionTwoActionsType A question with two answers (Yes and No positions); the first has
+            the focus.
+    \value QuestionTwoActionsCancelType A question with two answers and Cancel.
+    \value WarningTwoActionsType A warning with two answers; the second is the default button.
+    \value WarningTwoActionsCancelType A warning with two answers and Cancel, which is the default
+            button.
+    \value WarningContinueCancelType A warning with Continue and Cancel, which is the default button.
+    \value InformationType An information with an OK button.
+    \value ErrorType An error. It has no buttons until setButtons() is called, which gives it OK.
+*/
+
+/*!
+    Creates a dialog of \a type showing \a text, a child of \a parent. Every type but ErrorType gets
+    its buttons at once, as setButtons() with the defaults. The title and icon stay empty until
+    setCaption() and setIcon() are called.
 */
 VexoMessageDialog::VexoMessageDialog(Type type, const QString &text, QWidget *parent)
     : QDialog(parent)
@@ -77,6 +105,11 @@ VexoMessageDialog::VexoMessageDialog(Type type, const QString &text, QWidget *pa
     }
 }
 
+/*!
+    Creates a dialog of \a type showing \a text for a parent known only by its native window id
+    \a parentId: a window of this application becomes the parent, a window of another process keeps
+    the dialog above it, and 0 gives a dialog without parent.
+*/
 VexoMessageDialog::VexoMessageDialog(Type type, const QString &text, WId parentId)
     : VexoMessageDialog(type, text, static_cast<QWidget *>(nullptr))
 {
@@ -132,12 +165,21 @@ void VexoMessageDialog::setDetails(const QString &details)
     d->body.setDetails(details);
 }
 
+/*!
+    Shows a check box with \a text below the message, for example "Do not ask again"; an empty text
+    hides it. The dialog only shows the box: reading it with isDontAskAgainChecked() and remembering
+    the answer is the caller's part.
+*/
 void VexoMessageDialog::setDontAskAgainText(const QString &text)
 {
     d->body.checkBox->setText(text);
     d->body.checkBox->setVisible(!text.isEmpty());
 }
 
+/*!
+    Checks or unchecks the "do not ask again" box. Without a text set by setDontAskAgainText() there
+    is no box, and the call only warns.
+*/
 void VexoMessageDialog::setDontAskAgainChecked(bool checked)
 {
     if (d->body.checkBox->text().isEmpty()) {
@@ -149,6 +191,10 @@ void VexoMessageDialog::setDontAskAgainChecked(bool checked)
     d->body.checkBox->setChecked(checked);
 }
 
+/*!
+    Returns whether the "do not ask again" box is checked. Without a text set by
+    setDontAskAgainText() there is no box: it warns and returns false.
+*/
 bool VexoMessageDialog::isDontAskAgainChecked() const
 {
     if (d->body.checkBox->text().isEmpty()) {
@@ -160,16 +206,26 @@ bool VexoMessageDialog::isDontAskAgainChecked() const
     return d->body.checkBox->isChecked();
 }
 
+/*!
+    Whether links in the message and the details open in the web browser when clicked. Default false.
+*/
 void VexoMessageDialog::setOpenExternalLinks(bool openExternalLinks)
 {
     d->body.setOpenExternalLinks(openExternalLinks);
 }
 
+/*!
+    Whether showing the dialog sends a notification through the notifier (see
+    VexoMessageBox::setNotifyInterface()). Default true.
+*/
 void VexoMessageDialog::setNotifyEnabled(bool enable)
 {
     d->notify = enable;
 }
 
+/*!
+    Returns whether showing the dialog sends a notification; see setNotifyEnabled().
+*/
 bool VexoMessageDialog::isNotifyEnabled() const
 {
     return d->notify;
@@ -280,12 +336,22 @@ void VexoMessageDialog::beep(Type type, const QString &text, QWidget *dialog)
     VexoMessageBox::notifyInterface()->notifyMessage(notificationKindOf(type), text, dialog);
 }
 
-// Escape and closing the window end the dialog with Cancel, once, instead of with QDialog's 0.
+/*!
+    \reimp
+
+    Escape and closing the window end the dialog with VexoMessageBox::Cancel, once, instead of with
+    QDialog's 0.
+*/
 void VexoMessageDialog::reject()
 {
     done(VexoMessageBox::Cancel);
 }
 
+/*!
+    \reimp
+
+    Sends the notification, each time the dialog is shown, unless setNotifyEnabled(false) was called.
+*/
 void VexoMessageDialog::showEvent(QShowEvent *event)
 {
     if (d->notify) {

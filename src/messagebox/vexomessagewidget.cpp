@@ -278,6 +278,147 @@ void VexoMessageWidgetPrivate::animationFinished()
     slide it open and closed; the colour tells the message type. Each action added to the widget gets
     a tool button; the close button hides the bar with the animation.
 */
+/*!
+    \enum VexoMessageWidget::MessageType
+
+    What the message is about; it sets the colour of the border and the tint of the fill.
+
+    \value Positive Something went well (green).
+    \value Information A neutral note (blue); the default.
+    \value Warning Something that deserves attention (orange).
+    \value Error Something that failed (red).
+*/
+
+/*!
+    \enum VexoMessageWidget::Position
+
+    Where the widget sits, which decides how it is framed.
+
+    \value Inline Inside the content, with a rounded border all around; the default.
+    \value Header Across the top of a view, with one line along its lower edge.
+    \value Footer Across the bottom of a view, with one line along its upper edge.
+*/
+
+/*!
+    \property VexoMessageWidget::text
+
+    The message, shown as textFormat says; links in it emit linkActivated() and linkHovered().
+    Empty by default. Changes emit textChanged().
+*/
+
+/*!
+    \property VexoMessageWidget::textFormat
+
+    How text is read: plain, rich or, by default, Qt::AutoText, which guesses. Changes emit
+    textFormatChanged().
+*/
+
+/*!
+    \property VexoMessageWidget::wordWrap
+
+    Whether the text breaks into lines; the widget's height then follows its width and the action
+    buttons move to a row under the text. Default false. Changes emit wordWrapChanged().
+*/
+
+/*!
+    \property VexoMessageWidget::closeButtonVisible
+
+    Whether the widget offers its close button, which hides it with the animation. Default true.
+    Changes emit closeButtonVisibleChanged().
+*/
+
+/*!
+    \property VexoMessageWidget::messageType
+
+    The kind of message, shown by the colour. Default Information. Changes emit
+    messageTypeChanged().
+*/
+
+/*!
+    \property VexoMessageWidget::icon
+
+    The icon left of the text, at the tool-bar icon size; a null icon (the default) shows none.
+    Setting a different icon emits iconChanged().
+*/
+
+/*!
+    \property VexoMessageWidget::position
+
+    Where the widget sits and so how it is framed. Default Inline. Changes emit positionChanged().
+*/
+
+/*!
+    \fn void VexoMessageWidget::linkActivated(const QString &contents)
+
+    Emitted when the user activates a link in the text, with the link's target in \a contents.
+*/
+
+/*!
+    \fn void VexoMessageWidget::linkHovered(const QString &contents)
+
+    Emitted when the pointer moves onto a link in the text, with its target in \a contents, and with
+    an empty string when it leaves.
+*/
+
+/*!
+    \fn void VexoMessageWidget::hideAnimationFinished()
+
+    Emitted when animatedHide() is done and the widget is hidden, also when there was nothing to
+    animate, and when animatedShow() cuts a running hide short.
+*/
+
+/*!
+    \fn void VexoMessageWidget::showAnimationFinished()
+
+    Emitted when animatedShow() is done and the widget has its full height, also when there was
+    nothing to animate, and when animatedHide() cuts a running show short.
+*/
+
+/*!
+    \fn void VexoMessageWidget::textChanged(const QString &text)
+
+    Emitted with the new \a text when the text property changes.
+*/
+
+/*!
+    \fn void VexoMessageWidget::textFormatChanged(Qt::TextFormat textFormat)
+
+    Emitted with the new \a textFormat when the textFormat property changes.
+*/
+
+/*!
+    \fn void VexoMessageWidget::wordWrapChanged(bool wordWrap)
+
+    Emitted with the new \a wordWrap when the wordWrap property changes.
+*/
+
+/*!
+    \fn void VexoMessageWidget::closeButtonVisibleChanged(bool visible)
+
+    Emitted with the new \a visible when the closeButtonVisible property changes.
+*/
+
+/*!
+    \fn void VexoMessageWidget::messageTypeChanged(VexoMessageWidget::MessageType type)
+
+    Emitted with the new \a type when the messageType property changes.
+*/
+
+/*!
+    \fn void VexoMessageWidget::iconChanged(const QIcon &icon)
+
+    Emitted with the new \a icon when a different icon is set.
+*/
+
+/*!
+    \fn void VexoMessageWidget::positionChanged(VexoMessageWidget::Position position)
+
+    Emitted with the new \a position when the position property changes.
+*/
+
+/*!
+    Creates an empty information message, a child of \a parent, with a close button and no icon.
+*/
 VexoMessageWidget::VexoMessageWidget(QWidget *parent)
     : QFrame(parent)
     , d(std::make_unique<VexoMessageWidgetPrivate>(this))
@@ -285,6 +426,10 @@ VexoMessageWidget::VexoMessageWidget(QWidget *parent)
     d->init();
 }
 
+/*!
+    Creates an information message showing \a text, a child of \a parent; no textChanged() is
+    emitted.
+*/
 VexoMessageWidget::VexoMessageWidget(const QString &text, QWidget *parent)
     : VexoMessageWidget(parent)
 {
@@ -300,11 +445,17 @@ VexoMessageWidget::~VexoMessageWidget()
     VexoPrivate::deleteChildren(this);
 }
 
+/*!
+    Returns the message text; see the text property.
+*/
 QString VexoMessageWidget::text() const
 {
     return d->textLabel->text();
 }
 
+/*!
+    Shows \a text as the message and emits textChanged() if it differs.
+*/
 void VexoMessageWidget::setText(const QString &text)
 {
     if (d->textLabel->text() == text) {
@@ -315,11 +466,17 @@ void VexoMessageWidget::setText(const QString &text)
     Q_EMIT textChanged(text);
 }
 
+/*!
+    Returns how the text is read; see the textFormat property.
+*/
 Qt::TextFormat VexoMessageWidget::textFormat() const
 {
     return d->textLabel->textFormat();
 }
 
+/*!
+    Reads the text as \a textFormat from now on and emits textFormatChanged() if it differs.
+*/
 void VexoMessageWidget::setTextFormat(Qt::TextFormat textFormat)
 {
     if (d->textLabel->textFormat() == textFormat) {
@@ -329,6 +486,9 @@ void VexoMessageWidget::setTextFormat(Qt::TextFormat textFormat)
     Q_EMIT textFormatChanged(textFormat);
 }
 
+/*!
+    Returns whether the text breaks into lines; see the wordWrap property.
+*/
 bool VexoMessageWidget::wordWrap() const
 {
     return d->wordWrap;
@@ -364,6 +524,9 @@ bool VexoMessageWidget::isCloseButtonVisible() const
     return d->closeButtonVisible;
 }
 
+/*!
+    Shows or hides the close button and emits closeButtonVisibleChanged() if the setting changes.
+*/
 void VexoMessageWidget::setCloseButtonVisible(bool visible)
 {
     if (d->closeButtonVisible == visible) {
@@ -375,11 +538,17 @@ void VexoMessageWidget::setCloseButtonVisible(bool visible)
     Q_EMIT closeButtonVisibleChanged(visible);
 }
 
+/*!
+    Returns the kind of message; see the messageType property.
+*/
 VexoMessageWidget::MessageType VexoMessageWidget::messageType() const
 {
     return d->messageType;
 }
 
+/*!
+    Gives the widget the colour of \a type and emits messageTypeChanged() if it differs.
+*/
 void VexoMessageWidget::setMessageType(MessageType type)
 {
     if (d->messageType == type) {
@@ -390,6 +559,9 @@ void VexoMessageWidget::setMessageType(MessageType type)
     Q_EMIT messageTypeChanged(type);
 }
 
+/*!
+    Returns the icon shown left of the text, null when there is none.
+*/
 QIcon VexoMessageWidget::icon() const
 {
     return d->icon;
@@ -408,6 +580,9 @@ void VexoMessageWidget::setIcon(const QIcon &icon)
     }
 }
 
+/*!
+    Returns where the widget sits; see the position property.
+*/
 VexoMessageWidget::Position VexoMessageWidget::position() const
 {
     return d->position;
@@ -455,6 +630,9 @@ void VexoMessageWidget::removeAction(QAction *action)
     QFrame::removeAction(action);
 }
 
+/*!
+    Removes every action and its button. The actions are not deleted.
+*/
 void VexoMessageWidget::clearActions()
 {
     const QList<QAction *> actions = this->actions();
@@ -464,28 +642,49 @@ void VexoMessageWidget::clearActions()
     d->createLayout();
 }
 
+/*!
+    Returns whether animatedHide() is still shrinking the widget.
+*/
 bool VexoMessageWidget::isHideAnimationRunning() const
 {
     return d->timeLine->direction() == QTimeLine::Backward && d->timeLine->state() == QTimeLine::Running;
 }
 
+/*!
+    Returns whether animatedShow() is still growing the widget.
+*/
 bool VexoMessageWidget::isShowAnimationRunning() const
 {
     return d->timeLine->direction() == QTimeLine::Forward && d->timeLine->state() == QTimeLine::Running;
 }
 
+/*!
+    \reimp
+
+    Polishes the widget first, so the hint already counts the layout and the style's metrics.
+*/
 QSize VexoMessageWidget::sizeHint() const
 {
     ensurePolished();
     return QFrame::sizeHint();
 }
 
+/*!
+    \reimp
+
+    Polishes the widget first, as sizeHint() does.
+*/
 QSize VexoMessageWidget::minimumSizeHint() const
 {
     ensurePolished();
     return QFrame::minimumSizeHint();
 }
 
+/*!
+    \reimp
+
+    Polishes the widget first, as sizeHint() does; with word wrap the height follows \a width.
+*/
 int VexoMessageWidget::heightForWidth(int width) const
 {
     ensurePolished();
@@ -544,6 +743,12 @@ void VexoMessageWidget::animatedHide()
     }
 }
 
+/*!
+    \reimp
+
+    Builds the layout when the widget is polished and whenever actions come or go, keeps the height
+    fitted to the content, and follows palette and parent changes with its colours.
+*/
 bool VexoMessageWidget::event(QEvent *event)
 {
     switch (event->type()) {
@@ -585,6 +790,9 @@ bool VexoMessageWidget::event(QEvent *event)
     return QFrame::event(event);
 }
 
+/*!
+    \reimp
+*/
 void VexoMessageWidget::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
@@ -593,6 +801,12 @@ void VexoMessageWidget::resizeEvent(QResizeEvent *event)
     }
 }
 
+/*!
+    \reimp
+
+    Paints the fill, a fifth of the message type's colour over the parent's background, and the
+    frame that position asks for; while animating, the widget fades with the animation.
+*/
 void VexoMessageWidget::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
