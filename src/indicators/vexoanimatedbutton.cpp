@@ -161,6 +161,13 @@ VexoAnimatedButton::~VexoAnimatedButton()
 }
 
 /*!
+    \property VexoAnimatedButton::animationPath
+    The file the animation is read from: a movie in a format QMovie plays, or an image holding a strip
+    of square frames. Empty by default. Setting it stops the animation; a file that loads as neither
+    leaves the button without animation and without icon. No signal notifies a change.
+*/
+
+/*!
     The file the animation comes from; empty by default.
 */
 QString VexoAnimatedButton::animationPath() const

@@ -40,6 +40,54 @@ public:
 */
 
 /*!
+    \enum VexoCapacityBar::DrawTextMode
+    \value DrawTextInline the text is drawn inside the bar, which then takes the widget's full height
+    \value DrawTextOutline the text is drawn under the bar (the default)
+*/
+
+/*!
+    \property VexoCapacityBar::value
+    The percentage shown, 0 by default. A value outside 0 to 100 is kept as set but drawn (and told
+    to assistive technology) as the nearer end. No signal notifies a change.
+*/
+
+/*!
+    \property VexoCapacityBar::text
+    The text drawn in or under the bar, also used as the accessible name; empty by default. No signal
+    notifies a change.
+*/
+
+/*!
+    \property VexoCapacityBar::drawTextMode
+    Whether the text goes inside the bar or under it; \c DrawTextOutline by default. No signal
+    notifies a change.
+*/
+
+/*!
+    \property VexoCapacityBar::fillFullBlocks
+    Whether a bar made of blocks fills whole blocks only (true, the default) or cuts the last block at
+    the value. It has no effect on a continuous bar. No signal notifies a change.
+*/
+
+/*!
+    \property VexoCapacityBar::continuous
+    Whether the bar is one continuous fill (true, the default) or a row of blocks. No signal notifies
+    a change.
+*/
+
+/*!
+    \property VexoCapacityBar::barHeight
+    The bar's height in pixels, 12 by default; an odd value is rounded up to the next even one. With
+    \c DrawTextInline the bar takes the widget's height instead. No signal notifies a change.
+*/
+
+/*!
+    \property VexoCapacityBar::horizontalTextAlignment
+    The horizontal alignment of the text under the bar, \c Qt::AlignCenter by default; vertical flags
+    that are set are dropped. No signal notifies a change.
+*/
+
+/*!
     Creates a capacity bar with the text drawn under the bar, as a child of \a parent.
 */
 VexoCapacityBar::VexoCapacityBar(QWidget *parent)

@@ -81,6 +81,18 @@ VexoContextualHelpButton::~VexoContextualHelpButton()
 }
 
 /*!
+    \property VexoContextualHelpButton::contextualHelpText
+    The help text, plain or rich, that the button shows as its tool tip and in the pop-up it opens;
+    assistive technology reads it as plain text (the accessible description). Empty by default.
+    contextualHelpTextChanged() notifies a change.
+*/
+
+/*!
+    \fn void VexoContextualHelpButton::contextualHelpTextChanged(const QString &newContextualHelpText)
+    Emitted once when the help text changes, with the new text \a newContextualHelpText.
+*/
+
+/*!
     The help text, as shown in the pop-up.
 */
 QString VexoContextualHelpButton::contextualHelpText() const

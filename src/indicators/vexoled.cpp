@@ -128,6 +128,54 @@ QPixmap VexoLedPrivate::render() const
 */
 
 /*!
+    \enum VexoLed::State
+    \value Off the light shows its colour darkened by darkFactor
+    \value On the light shows its colour (the default)
+*/
+
+/*!
+    \enum VexoLed::Shape
+    \value Rectangular a rectangle filling the widget
+    \value Circular a circle as large as the widget's smaller side (the default)
+*/
+
+/*!
+    \enum VexoLed::Look
+    \value Flat a plain fill inside the rim
+    \value Raised a highlight that makes the light bulge out (the default)
+    \value Sunken like \c Raised, with the rim lit from below, so the light seems to sit in a hollow
+*/
+
+/*!
+    \property VexoLed::state
+    Whether the LED is \c On (the default) or \c Off. The accessible name follows it. No signal
+    notifies a change.
+*/
+
+/*!
+    \property VexoLed::shape
+    The outline: \c Circular (the default) or \c Rectangular. No signal notifies a change.
+*/
+
+/*!
+    \property VexoLed::look
+    How the light is shaded: \c Flat, \c Raised (the default) or \c Sunken. No signal notifies a
+    change.
+*/
+
+/*!
+    \property VexoLed::color
+    The colour of the light when on; green by default. When off, the light shows this colour
+    darkened by darkFactor. No signal notifies a change.
+*/
+
+/*!
+    \property VexoLed::darkFactor
+    How much darker the light is when off, as a factor for QColor::darker(): 300 (a third of the
+    brightness) by default, 100 for no change. No signal notifies a change.
+*/
+
+/*!
     Creates a green, raised, round LED that is on, as a child of \a parent.
 */
 VexoLed::VexoLed(QWidget *parent)

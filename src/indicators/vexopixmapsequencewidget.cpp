@@ -57,6 +57,12 @@ VexoPixmapSequence VexoPixmapSequenceWidget::sequence() const
 }
 
 /*!
+    \property VexoPixmapSequenceWidget::interval
+    The time between two frames in milliseconds; 200 by default. A change takes effect at the next
+    frame. No signal notifies a change.
+*/
+
+/*!
     The time between two frames in milliseconds; 200 by default.
 */
 int VexoPixmapSequenceWidget::interval() const

@@ -98,6 +98,47 @@ VexoRatingWidget::~VexoRatingWidget()
 }
 
 /*!
+    \property VexoRatingWidget::rating
+    The rating, the value a form edits; 0 by default. With half steps it counts half stars, so 7 of
+    10 shows three and a half stars. It is not clamped: painting shows at most maxRating.
+    ratingChanged() notifies a change, whether it came from the mouse, the keyboard or setRating().
+*/
+
+/*!
+    \fn void VexoRatingWidget::ratingChanged(int rating)
+    Emitted once when the rating changes, with the new \a rating.
+*/
+
+/*!
+    \property VexoRatingWidget::maxRating
+    The highest rating; 10 by default. With half steps it counts half stars, so 10 means five stars.
+    No signal notifies a change.
+*/
+
+/*!
+    \property VexoRatingWidget::alignment
+    Where the row of stars sits in the contents rectangle; \c Qt::AlignCenter by default. No signal
+    notifies a change.
+*/
+
+/*!
+    \property VexoRatingWidget::halfStepsEnabled
+    Whether ratings count half stars (true, the default) or whole stars. No signal notifies a change.
+*/
+
+/*!
+    \property VexoRatingWidget::spacing
+    The pixels between two stars, never negative; 0 by default. No signal notifies a change.
+*/
+
+/*!
+    \property VexoRatingWidget::icon
+    The icon a star is drawn from; a null icon (the default) means the theme icons "rating" and
+    "rating-unrated". A custom pixmap set with setCustomPixmap() takes precedence. No signal notifies a
+    change.
+*/
+
+/*!
     The current rating; 0 by default.
 */
 int VexoRatingWidget::rating() const

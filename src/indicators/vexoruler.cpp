@@ -62,6 +62,112 @@ QRect pointerRect(Qt::Orientation direction, int value)
 */
 
 /*!
+    \enum VexoRuler::MetricStyle
+    A preset of mark distances, pixels per mark and end label for setRulerMetricStyle().
+    \value Custom no preset: the current settings stay
+    \value Pixel a little mark per 10 pixels, labelled "pixel"
+    \value Inch a tiny mark per 9 pixels, a big mark per 8 of them, labelled "inch"
+    \value Millimetres a little mark per 3 pixels, labelled "mm"
+    \value Centimetres a little mark per 3 pixels, labelled "cm"
+    \value Metres a little mark per 3 pixels, labelled "m"
+*/
+
+/*!
+    \property VexoRuler::showTinyMarks
+    Whether the tiny marks (every tinyMarkDistance marks) are drawn; false by default. No signal
+    notifies a change.
+*/
+
+/*!
+    \property VexoRuler::showLittleMarks
+    Whether the little marks (every littleMarkDistance marks) are drawn; true by default. No signal
+    notifies a change.
+*/
+
+/*!
+    \property VexoRuler::showMediumMarks
+    Whether the medium marks (every mediumMarkDistance marks) are drawn; true by default. No signal
+    notifies a change.
+*/
+
+/*!
+    \property VexoRuler::showBigMarks
+    Whether the big marks (every bigMarkDistance marks) are drawn; true by default. No signal
+    notifies a change.
+*/
+
+/*!
+    \property VexoRuler::showPointer
+    Whether the pointer at the slider value is drawn; true by default. No signal notifies a change.
+*/
+
+/*!
+    \property VexoRuler::showEndLabel
+    Whether the endLabel naming the unit is drawn; true by default. No signal notifies a change.
+*/
+
+/*!
+    \property VexoRuler::tinyMarkDistance
+    How many marks of pixelPerMark pixels lie between two tiny marks; 1 by default, 0 or less draws
+    none. No signal notifies a change.
+*/
+
+/*!
+    \property VexoRuler::littleMarkDistance
+    How many marks of pixelPerMark pixels lie between two little marks; 5 by default, 0 or less draws
+    none. No signal notifies a change.
+*/
+
+/*!
+    \property VexoRuler::mediumMarkDistance
+    How many marks of pixelPerMark pixels lie between two medium marks; 10 by default, 0 or less
+    draws none. No signal notifies a change.
+*/
+
+/*!
+    \property VexoRuler::bigMarkDistance
+    How many marks of pixelPerMark pixels lie between two big marks; 50 by default, 0 or less draws
+    none. No signal notifies a change.
+*/
+
+/*!
+    \property VexoRuler::pixelPerMark
+    The pixels one mark spans, the unit of the mark distances; 10 by default, 0 or less draws no
+    marks. No signal notifies a change.
+*/
+
+/*!
+    \property VexoRuler::lengthFixed
+    Whether the ruler keeps its length (true, the default) or its endOffset when the widget is
+    resized. No signal notifies a change.
+*/
+
+/*!
+    \property VexoRuler::endLabel
+    The text that names the unit, drawn near the start of the ruler (rotated to read upwards on a
+    vertical ruler); empty by default. setRulerMetricStyle() sets it too. No signal notifies a change.
+*/
+
+/*!
+    \property VexoRuler::length
+    The ruler's length in pixels, 0 by default. With lengthFixed off it is worked out from the
+    widget's width and endOffset. No signal notifies a change.
+*/
+
+/*!
+    \property VexoRuler::offset
+    The scroll offset of the marks in pixels, read only here (setOffset(), slideUp(), slideDown() and
+    slotNewOffset() change it); -20 by default, so the marks start 20 pixels in. No signal notifies a
+    change.
+*/
+
+/*!
+    \property VexoRuler::endOffset
+    The distance in pixels from the ruler's end to the widget's end, read only; it follows from
+    length and the widget's width. No signal notifies a change.
+*/
+
+/*!
     Creates a horizontal ruler 20 pixels high, as a child of \a parent.
 */
 VexoRuler::VexoRuler(QWidget *parent)

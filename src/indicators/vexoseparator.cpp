@@ -40,6 +40,12 @@ VexoSeparator::~VexoSeparator()
 }
 
 /*!
+    \property VexoSeparator::orientation
+    The direction of the sunken line: \c Qt::Horizontal (the default) or \c Qt::Vertical; any other
+    value set counts as horizontal. No signal notifies a change.
+*/
+
+/*!
     The direction of the line; horizontal by default.
 */
 Qt::Orientation VexoSeparator::orientation() const

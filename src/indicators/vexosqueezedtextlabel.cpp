@@ -79,6 +79,26 @@ void VexoSqueezedTextLabelPrivate::squeeze()
     entry and, where the platform has one, to the selection clipboard. It takes any width it is given
     and asks for no minimum width.
 */
+/*!
+    \property VexoSqueezedTextLabel::textElideMode
+    Where a line that does not fit loses its characters: \c Qt::ElideMiddle by default, or
+    \c Qt::ElideLeft, \c Qt::ElideRight; \c Qt::ElideNone shows the line cut off at the edge. No signal
+    notifies a change.
+*/
+
+/*!
+    \property VexoSqueezedTextLabel::indent
+    As QLabel::indent; a change squeezes the text anew, since the indent takes room from it.
+*/
+
+/*!
+    \property VexoSqueezedTextLabel::margin
+    As QLabel::margin; a change squeezes the text anew, since the margin takes room from it.
+*/
+
+/*!
+    Creates an empty label as a child of \a parent. It grows horizontally and keeps its height.
+*/
 VexoSqueezedTextLabel::VexoSqueezedTextLabel(QWidget *parent)
     : QLabel(parent)
     , d(std::make_unique<VexoSqueezedTextLabelPrivate>(this))
@@ -86,6 +106,9 @@ VexoSqueezedTextLabel::VexoSqueezedTextLabel(QWidget *parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
+/*!
+    Creates a label showing \a text, squeezed to the room it gets, as a child of \a parent.
+*/
 VexoSqueezedTextLabel::VexoSqueezedTextLabel(const QString &text, QWidget *parent)
     : VexoSqueezedTextLabel(parent)
 {
@@ -94,11 +117,19 @@ VexoSqueezedTextLabel::VexoSqueezedTextLabel(const QString &text, QWidget *paren
     d->squeeze();
 }
 
+/*!
+    Destroys the label.
+*/
 // The one exception to deleting the children first: QLabel keeps its text control as a child and
 // deletes it itself, so deleting it ahead of QLabel would free it twice. No child of this label reads
 // the record (the context menu copies the text it offers), so nothing needs the rule here.
 VexoSqueezedTextLabel::~VexoSqueezedTextLabel() = default;
 
+/*!
+    \reimp
+    Asks for no minimum width, so a layout may give the label any width and the text is squeezed to
+    fit; the height is QLabel's.
+*/
 QSize VexoSqueezedTextLabel::minimumSizeHint() const
 {
     return QSize(-1, QLabel::minimumSizeHint().height());
@@ -127,18 +158,28 @@ QSize VexoSqueezedTextLabel::sizeHint() const
     return QSize(chromeWidth + qMin(textRect.width(), maxWidth), QLabel::sizeHint().height());
 }
 
+/*!
+    Sets the indent to \a indent as QLabel::setIndent() does, then squeezes the text to the room left.
+*/
 void VexoSqueezedTextLabel::setIndent(int indent)
 {
     QLabel::setIndent(indent);
     d->squeeze();
 }
 
+/*!
+    Sets the margin to \a margin as QLabel::setMargin() does, then squeezes the text to the room left.
+*/
 void VexoSqueezedTextLabel::setMargin(int margin)
 {
     QLabel::setMargin(margin);
     d->squeeze();
 }
 
+/*!
+    Sets the alignment to \a alignment as QLabel::setAlignment() does, then squeezes the text anew:
+    the indent applies on the sides that the alignment names.
+*/
 void VexoSqueezedTextLabel::setAlignment(Qt::Alignment alignment)
 {
     QLabel::setAlignment(alignment);
@@ -146,22 +187,34 @@ void VexoSqueezedTextLabel::setAlignment(Qt::Alignment alignment)
     d->squeeze();
 }
 
+/*!
+    Where a line that does not fit is elided; \c Qt::ElideMiddle by default.
+*/
 Qt::TextElideMode VexoSqueezedTextLabel::textElideMode() const
 {
     return d->elideMode;
 }
 
+/*!
+    Elides lines that do not fit at \a mode from now on and squeezes the text anew.
+*/
 void VexoSqueezedTextLabel::setTextElideMode(Qt::TextElideMode mode)
 {
     d->elideMode = mode;
     d->squeeze();
 }
 
+/*!
+    The whole text as set, whatever part of it is shown; text() returns what is shown.
+*/
 QString VexoSqueezedTextLabel::fullText() const
 {
     return d->fullText;
 }
 
+/*!
+    Whether some line is elided, so the label shows less than fullText().
+*/
 bool VexoSqueezedTextLabel::isSqueezed() const
 {
     return d->fullText != text();
@@ -199,6 +252,10 @@ const QRect VexoSqueezedTextLabel::contentsRect() const
     return result;
 }
 
+/*!
+    Sets the full text to \a text and shows it, each line that is too wide elided; when any line is,
+    the full text becomes the tool tip, else the tool tip is cleared. Lines are split at \c '\\n'.
+*/
 void VexoSqueezedTextLabel::setText(const QString &text)
 {
     d->fullText = text;
@@ -206,6 +263,9 @@ void VexoSqueezedTextLabel::setText(const QString &text)
     d->squeeze();
 }
 
+/*!
+    Clears the full text and the shown text.
+*/
 void VexoSqueezedTextLabel::clear()
 {
     d->fullText.clear();
@@ -235,6 +295,10 @@ void VexoSqueezedTextLabel::mouseReleaseEvent(QMouseEvent *event)
     clipboard->setText(selection, QClipboard::Selection);
 }
 
+/*!
+    \reimp
+    Squeezes the text anew when the width changed.
+*/
 void VexoSqueezedTextLabel::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
@@ -244,6 +308,10 @@ void VexoSqueezedTextLabel::resizeEvent(QResizeEvent *event)
     }
 }
 
+/*!
+    \reimp
+    Squeezes the text anew when the font changed.
+*/
 // What fits depends on the font as much as on the width.
 void VexoSqueezedTextLabel::changeEvent(QEvent *event)
 {
@@ -253,6 +321,11 @@ void VexoSqueezedTextLabel::changeEvent(QEvent *event)
     }
 }
 
+/*!
+    \reimp
+    On a squeezed label, opens a menu whose "Copy Full Text" entry puts the full text on the
+    clipboard; otherwise QLabel's own menu.
+*/
 void VexoSqueezedTextLabel::contextMenuEvent(QContextMenuEvent *event)
 {
     if (!isSqueezed()) {

@@ -157,6 +157,80 @@ void VexoTitleWidgetPrivate::applyCommentStyle()
     text or comment is set, and with an auto-hide timeout it hides itself again after that many
     milliseconds or at the first left click.
 */
+/*!
+    \enum VexoTitleWidget::ImageAlignment
+    \value ImageLeft the icon stands before the texts (on the right in right to left)
+    \value ImageRight the icon stands after the texts (the default)
+*/
+
+/*!
+    \enum VexoTitleWidget::MessageType
+    What a title or comment tells; it picks the standard icon and the comment's tint.
+    \value TitlePlain no icon and no tint
+    \value TitleInfo the information icon, a blue tint
+    \value TitleWarning the warning icon, an orange tint
+    \value TitleError the error icon, a red tint
+*/
+
+/*!
+    \property VexoTitleWidget::text
+    The title, plain or rich text. A null text hides the title line, an empty one keeps it; setting
+    either shows the widget. textChanged() notifies a change.
+*/
+
+/*!
+    \property VexoTitleWidget::comment
+    The comment line under the title, plain or rich text, word-wrapped, with links opened in the
+    desktop's browser. A null comment hides the line. commentChanged() notifies a change.
+*/
+
+/*!
+    \property VexoTitleWidget::icon
+    The icon beside the texts; null (the default) shows no image. iconChanged() notifies a change.
+*/
+
+/*!
+    \property VexoTitleWidget::iconSize
+    The size the icon is drawn at; (-1, -1), the default, or any size with a negative side means the
+    style's message-box icon size. iconSizeChanged() notifies a change.
+*/
+
+/*!
+    \property VexoTitleWidget::autoHideTimeout
+    The milliseconds after each show at which the widget hides itself, also at the first left click
+    on it; 0 (the default) or less turns auto-hiding off. autoHideTimeoutChanged() notifies a change.
+*/
+
+/*!
+    \fn void VexoTitleWidget::textChanged(const QString &text)
+    Emitted once when the title changes, with the new \a text.
+*/
+
+/*!
+    \fn void VexoTitleWidget::commentChanged(const QString &comment)
+    Emitted once when the comment changes, with the new \a comment.
+*/
+
+/*!
+    \fn void VexoTitleWidget::iconChanged(const QIcon &icon)
+    Emitted once when a different icon is set, with the new \a icon.
+*/
+
+/*!
+    \fn void VexoTitleWidget::iconSizeChanged(const QSize &iconSize)
+    Emitted once when the icon size changes, with the new \a iconSize as set (possibly the (-1, -1)
+    that stands for the style's size).
+*/
+
+/*!
+    \fn void VexoTitleWidget::autoHideTimeoutChanged(int msecs)
+    Emitted once when the auto-hide timeout changes, with the new timeout \a msecs in milliseconds.
+*/
+
+/*!
+    Creates a title widget with no text, comment or icon, at heading level 1, as a child of
+    \a parent. It owns its labels and a timer named "autoHideTimer".
+*/
 VexoTitleWidget::VexoTitleWidget(QWidget *parent)
     : QWidget(parent)
     , d(std::make_unique<VexoTitleWidgetPrivate>(this))
@@ -197,6 +271,9 @@ VexoTitleWidget::VexoTitleWidget(QWidget *parent)
     connect(d->autoHideTimer, &QTimer::timeout, this, &QWidget::hide);
 }
 
+/*!
+    Destroys the title widget and the widget set with setWidget().
+*/
 VexoTitleWidget::~VexoTitleWidget()
 {
     VexoPrivate::deleteChildren(this);
@@ -223,39 +300,58 @@ void VexoTitleWidget::setBuddy(QWidget *buddy)
     d->textLabel->setBuddy(buddy);
 }
 
+/*!
+    The title as set; null by default.
+*/
 QString VexoTitleWidget::text() const
 {
     return d->textLabel->text();
 }
 
+/*!
+    The comment as set; null by default.
+*/
 QString VexoTitleWidget::comment() const
 {
     return d->commentLabel->text();
 }
 
+/*!
+    The icon as set; null by default.
+*/
 QIcon VexoTitleWidget::icon() const
 {
     return d->icon;
 }
 
+/*!
+    The icon size as set; (-1, -1) by default, which stands for the style's message-box icon size.
+*/
 QSize VexoTitleWidget::iconSize() const
 {
     return d->iconSize;
 }
 
+/*!
+    The auto-hide timeout in milliseconds; 0 (off) by default.
+*/
 int VexoTitleWidget::autoHideTimeout() const
 {
     return d->autoHideTimeout;
 }
 
+/*!
+    The heading level; 1 (the largest title) by default.
+*/
 int VexoTitleWidget::level() const
 {
     return d->level;
 }
 
 /*!
-    Sets the title. A null \a text hides the title line, an empty one keeps it. Rich text keeps the
-    label's style sheet; plain text gets the title font of the current level.
+    Sets the title to \a text, aligned as \a alignment says. A null text hides the title line, an
+    empty one keeps it. Rich text keeps the label's style sheet; plain text gets the title font of the
+    current level. Shows the widget.
 */
 void VexoTitleWidget::setText(const QString &text, Qt::Alignment alignment)
 {
@@ -272,6 +368,11 @@ void VexoTitleWidget::setText(const QString &text, Qt::Alignment alignment)
     }
 }
 
+/*!
+    \overload
+    Sets the title to \a text, aligned left, with the standard icon of \a type after it (\c TitlePlain
+    hides the icon).
+*/
 void VexoTitleWidget::setText(const QString &text, MessageType type)
 {
     setIcon(type, ImageRight);
@@ -385,6 +486,11 @@ void VexoTitleWidget::setLevel(int level)
     d->applyTitleStyle();
 }
 
+/*!
+    \reimp
+    Follows changes of the font, palette, style and layout direction: title size, comment tint and icon
+    are worked out anew.
+*/
 void VexoTitleWidget::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
@@ -409,6 +515,10 @@ void VexoTitleWidget::changeEvent(QEvent *event)
     }
 }
 
+/*!
+    \reimp
+    Starts the auto-hide countdown when a timeout is set.
+*/
 void VexoTitleWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -417,6 +527,11 @@ void VexoTitleWidget::showEvent(QShowEvent *event)
     }
 }
 
+/*!
+    \reimp
+    With a timeout set, watches the widget itself: a left click hides it, and a hide stops the
+    countdown.
+*/
 bool VexoTitleWidget::eventFilter(QObject *object, QEvent *event)
 {
     if (object == this && d->autoHideTimeout > 0) {

@@ -197,6 +197,19 @@ void VexoToolTipWidget::showBelow(const QRect &rect, QWidget *content, QWindow *
 }
 
 /*!
+    \property VexoToolTipWidget::hideDelay
+    The time in milliseconds between hideLater() and the hide, during which the mouse can enter the
+    tool tip to keep it; 500 by default. With a delay below 1 the tool tip hides at once. No signal
+    notifies a change.
+*/
+
+/*!
+    \fn void VexoToolTipWidget::hidden()
+    Emitted from the event loop after the tool tip was hidden, once its content has been given back
+    to its former parent.
+*/
+
+/*!
     The time in milliseconds between hideLater() and the hide; 500 by default.
 */
 int VexoToolTipWidget::hideDelay() const

@@ -141,6 +141,74 @@ void VexoUrlLabelPrivate::clicked(Qt::MouseButton button)
 */
 
 /*!
+    \property VexoUrlLabel::url
+    The URL the label stands for; empty by default. The label never opens it. No signal notifies a
+    change.
+*/
+
+/*!
+    \property VexoUrlLabel::tipText
+    The tool tip text, shown while useTips is on; it follows the URL until set to something else. No
+    signal notifies a change.
+*/
+
+/*!
+    \property VexoUrlLabel::alternatePixmap
+    The pixmap shown instead of the label's pixmap while the mouse is over it; null (the default)
+    turns that off. No signal notifies a change.
+*/
+
+/*!
+    \property VexoUrlLabel::glowEnabled
+    Whether the label shows the selected colour while hovered; true by default. No signal notifies a
+    change.
+*/
+
+/*!
+    \property VexoUrlLabel::floatEnabled
+    Whether the label is underlined and shows the selected colour while hovered; false by default. No
+    signal notifies a change.
+*/
+
+/*!
+    \property VexoUrlLabel::useTips
+    Whether tipText is shown as tool tip; false by default. No signal notifies a change.
+*/
+
+/*!
+    \property VexoUrlLabel::useCursor
+    Whether the label shows the cursor given to setUseCursor() (the pointing hand without one); false
+    by default, while the pointing hand that the constructor sets stays. No signal notifies a change.
+*/
+
+/*!
+    \fn void VexoUrlLabel::enteredUrl()
+    Emitted when the mouse enters the label.
+*/
+
+/*!
+    \fn void VexoUrlLabel::leftUrl()
+    Emitted when the mouse leaves the label.
+*/
+
+/*!
+    \fn void VexoUrlLabel::leftClickedUrl()
+    Emitted when the left mouse button, pressed on the label, is released, or Return, Enter or Space is
+    pressed while it has focus.
+*/
+
+/*!
+    \fn void VexoUrlLabel::rightClickedUrl()
+    Emitted when the right mouse button, pressed on the label, is released, or the Menu key is pressed while
+    it has focus.
+*/
+
+/*!
+    \fn void VexoUrlLabel::middleClickedUrl()
+    Emitted when the middle mouse button, pressed on the label, is released.
+*/
+
+/*!
     Creates a URL label without URL or text as a child of \a parent.
 */
 VexoUrlLabel::VexoUrlLabel(QWidget *parent)
