@@ -234,6 +234,30 @@ void VexoDateComboBoxPrivate::returnPressed()
 }
 
 /*!
+    \class VexoDateComboBox vexodatecombobox.h
+    \inmodule VexoWidgets
+    An editable combo box for one date, written in the widget's locale with four-digit years, with a
+    VexoDatePickerPopup as its drop-down and an optional valid range. It starts on today's date with
+    EditDate, SelectDate, DatePicker and DateKeywords on and no range.
+*/
+
+/*!
+    \enum VexoDateComboBox::Option
+    What the box offers; any combination, as Options.
+    \value EditDate The date can be typed; without it the text field is read-only.
+    \value SelectDate The drop-down opens the date menu.
+    \value DatePicker The date menu holds a date picker.
+    \value DateKeywords The date menu holds word entries ("Today", "Next Week", ...) or the date map.
+    \value WarnOnInvalid A date that is invalid or outside the range is reported once, in a message box,
+           at Return or when the box loses the focus.
+*/
+
+/*!
+    \typedef VexoDateComboBox::Options
+    A combination of Option values.
+*/
+
+/*!
     An editable combo box for one date, shown in the locale's format with four-digit years. Its
     drop-down is a VexoDatePickerPopup; Up and Down step a day, Page Up and Page Down a month, and so does
     the wheel by days. The menu, the keys and the wheel keep to the range; typed dates are not limited,
@@ -263,47 +287,100 @@ VexoDateComboBox::~VexoDateComboBox()
     VexoPrivate::deleteChildren(this);
 }
 
+/*!
+    \property VexoDateComboBox::date
+    The date in the text field; today by default, invalid while the text reads as no date. Setting it
+    takes any date, also an invalid one or one outside the range. Notified by dateChanged; the user
+    property of the box.
+*/
+
+/*!
+    Returns the date in the text field; see the date property.
+*/
 // What the text field holds, kept in step with every edit; invalid while the text is no date.
 QDate VexoDateComboBox::date() const
 {
     return d->date;
 }
 
+/*!
+    Returns whether the date is valid and inside the range.
+*/
 bool VexoDateComboBox::isValid() const
 {
     return d->inRange(d->date);
 }
 
+/*!
+    Returns whether the text field is empty.
+*/
 bool VexoDateComboBox::isNull() const
 {
     return currentText().isEmpty();
 }
 
+/*!
+    \property VexoDateComboBox::options
+    What the box offers (see Option); EditDate, SelectDate, DatePicker and DateKeywords by default. No
+    change signal.
+*/
+
+/*!
+    Returns what the box offers; see the options property.
+*/
 VexoDateComboBox::Options VexoDateComboBox::options() const
 {
     return d->options;
 }
 
+/*!
+    Returns the locale format in which the date is written and read; QLocale::ShortFormat by default.
+*/
 QLocale::FormatType VexoDateComboBox::displayFormat() const
 {
     return d->displayFormat;
 }
 
+/*!
+    \property VexoDateComboBox::minimumDate
+    The earliest date in the range; invalid (no bound) by default. Setting an invalid date is ignored;
+    resetting removes the bound. No change signal.
+*/
+
+/*!
+    Returns the earliest date of the range, invalid for none; see the minimumDate property.
+*/
 QDate VexoDateComboBox::minimumDate() const
 {
     return d->minimumDate;
 }
 
+/*!
+    \property VexoDateComboBox::maximumDate
+    The latest date in the range; invalid (no bound) by default. Setting an invalid date is ignored;
+    resetting removes the bound. No change signal.
+*/
+
+/*!
+    Returns the latest date of the range, invalid for none; see the maximumDate property.
+*/
 QDate VexoDateComboBox::maximumDate() const
 {
     return d->maximumDate;
 }
 
+/*!
+    Returns the date menu's own entries, empty by default; see setDateMap().
+*/
 QMap<QDate, QString> VexoDateComboBox::dateMap() const
 {
     return d->dateMap;
 }
 
+/*!
+    Shows \a date and emits dateChanged when it differs from the current one. Any date is taken, also
+    one outside the range or an invalid one, which empties the field.
+*/
 // Any date is accepted, also one outside the range or an invalid one (an empty field).
 void VexoDateComboBox::setDate(const QDate &date)
 {
@@ -316,11 +393,18 @@ void VexoDateComboBox::setDate(const QDate &date)
     Q_EMIT dateChanged(date);
 }
 
+/*!
+    Stores \a date as the box's date; setDate() calls it before it updates the text. Subclasses
+    override it to adjust the date, and must call this implementation.
+*/
 void VexoDateComboBox::assignDate(const QDate &date)
 {
     d->date = date;
 }
 
+/*!
+    Sets what the box offers, rebuilding the text field and the date menu when \a options differ.
+*/
 void VexoDateComboBox::setOptions(Options options)
 {
     if (options == d->options) {
@@ -331,6 +415,9 @@ void VexoDateComboBox::setOptions(Options options)
     d->updateWidget();
 }
 
+/*!
+    Writes and reads the date in the locale's \a format from now on; the year always has four digits.
+*/
 void VexoDateComboBox::setDisplayFormat(QLocale::FormatType format)
 {
     if (format == d->displayFormat) {
@@ -341,6 +428,11 @@ void VexoDateComboBox::setDisplayFormat(QLocale::FormatType format)
     d->updateWidget();
 }
 
+/*!
+    Limits the menu, the keys and the wheel to \a minDate up to \a maxDate. \a minWarnMsg and
+    \a maxWarnMsg replace the warnings of WarnOnInvalid for a date before or after the range; "%1" in
+    them becomes the bound. Invalid dates or an inverted range are ignored.
+*/
 // Needs two valid dates, minDate not after maxDate; "%1" in a warning text becomes the bound. The
 // current date is neither changed nor checked.
 void VexoDateComboBox::setDateRange(const QDate &minDate, const QDate &maxDate, const QString &minWarnMsg,
@@ -352,11 +444,18 @@ void VexoDateComboBox::setDateRange(const QDate &minDate, const QDate &maxDate, 
     d->setRange(minDate, maxDate, minWarnMsg, maxWarnMsg);
 }
 
+/*!
+    Removes both bounds and their warning texts.
+*/
 void VexoDateComboBox::resetDateRange()
 {
     d->setRange(QDate(), QDate(), QString(), QString());
 }
 
+/*!
+    Sets the earliest date of the range, with \a minWarnMsg as its warning ("%1" becomes the bound). An
+    invalid \a minDate, or one after the maximum, is ignored.
+*/
 void VexoDateComboBox::setMinimumDate(const QDate &minDate, const QString &minWarnMsg)
 {
     if (!minDate.isValid()) {
@@ -365,11 +464,18 @@ void VexoDateComboBox::setMinimumDate(const QDate &minDate, const QString &minWa
     d->setRange(minDate, d->maximumDate, minWarnMsg, d->maximumWarning);
 }
 
+/*!
+    Removes the lower bound and its warning text.
+*/
 void VexoDateComboBox::resetMinimumDate()
 {
     d->setRange(QDate(), d->maximumDate, QString(), d->maximumWarning);
 }
 
+/*!
+    Sets the latest date of the range, with \a maxWarnMsg as its warning ("%1" becomes the bound). An
+    invalid \a maxDate, or one before the minimum, is ignored.
+*/
 void VexoDateComboBox::setMaximumDate(const QDate &maxDate, const QString &maxWarnMsg)
 {
     if (!maxDate.isValid()) {
@@ -378,11 +484,18 @@ void VexoDateComboBox::setMaximumDate(const QDate &maxDate, const QString &maxWa
     d->setRange(d->minimumDate, maxDate, d->minimumWarning, maxWarnMsg);
 }
 
+/*!
+    Removes the upper bound and its warning text.
+*/
 void VexoDateComboBox::resetMaximumDate()
 {
     d->setRange(d->minimumDate, QDate(), d->minimumWarning, QString());
 }
 
+/*!
+    Puts the entries of \a dateMap in the date menu in place of the standard words: each date with its
+    text, "separator" for a separator. An empty map brings the standard words back.
+*/
 // The menu's word entries; an empty map brings back the standard words.
 void VexoDateComboBox::setDateMap(QMap<QDate, QString> dateMap)
 {
@@ -392,12 +505,17 @@ void VexoDateComboBox::setDateMap(QMap<QDate, QString> dateMap)
     }
 }
 
+/*! \reimp */
 // Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 bool VexoDateComboBox::eventFilter(QObject *object, QEvent *event)
 {
     return QComboBox::eventFilter(object, event);
 }
 
+/*!
+    \reimp
+    Opens the date menu instead of the item list, when the box is editable and SelectDate is on.
+*/
 // Opens the date menu below the box, or above it where the screen ends, never the item list.
 void VexoDateComboBox::showPopup()
 {
@@ -432,18 +550,24 @@ void VexoDateComboBox::showPopup()
     }
 }
 
+/*! \reimp */
 // Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoDateComboBox::hidePopup()
 {
     QComboBox::hidePopup();
 }
 
+/*! \reimp */
 // Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoDateComboBox::mousePressEvent(QMouseEvent *event)
 {
     QComboBox::mousePressEvent(event);
 }
 
+/*!
+    \reimp
+    Steps a day per notch within the range; a step outside it beeps.
+*/
 // One day per notch, within the range; a step beyond the range or QDate's ends is refused with a beep.
 void VexoDateComboBox::wheelEvent(QWheelEvent *event)
 {
@@ -451,6 +575,11 @@ void VexoDateComboBox::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
+/*!
+    \reimp
+    Up and Down step a day, Page Up and Page Down a month, within the range; Alt+Up and Alt+Down open
+    the date menu.
+*/
 // Alt+Down and Alt+Up open the drop-down, as in every combo box; Up and Down step a day, Page Up and
 // Page Down a month.
 void VexoDateComboBox::keyPressEvent(QKeyEvent *event)
@@ -479,12 +608,17 @@ void VexoDateComboBox::keyPressEvent(QKeyEvent *event)
     d->stepTo(date);
 }
 
+/*! \reimp */
 // Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoDateComboBox::focusInEvent(QFocusEvent *event)
 {
     QComboBox::focusInEvent(event);
 }
 
+/*!
+    \reimp
+    Leaving the field after an edit warns (with WarnOnInvalid) and emits dateChanged.
+*/
 void VexoDateComboBox::focusOutEvent(QFocusEvent *event)
 {
     if (VexoDatesCombo::leavesField(event->reason())) {
@@ -497,12 +631,14 @@ void VexoDateComboBox::focusOutEvent(QFocusEvent *event)
     QComboBox::focusOutEvent(event);
 }
 
+/*! \reimp */
 // Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoDateComboBox::resizeEvent(QResizeEvent *event)
 {
     QComboBox::resizeEvent(event);
 }
 
+/*! \reimp */
 // Text written in the old locale may read differently, or not at all, in the new one, so the text is
 // written afresh from the stored date.
 void VexoDateComboBox::changeEvent(QEvent *event)
@@ -513,3 +649,21 @@ void VexoDateComboBox::changeEvent(QEvent *event)
         d->updateWidget();
     }
 }
+
+/*!
+    \fn void VexoDateComboBox::dateEntered(const QDate &date)
+    Emitted when the user commits \a date: Return after typing, a choice in the date menu, or a step by
+    key or wheel. \a date is invalid when the text reads as no date.
+*/
+
+/*!
+    \fn void VexoDateComboBox::dateChanged(const QDate &date)
+    Emitted when the date changes by setDate() or a commit, and when the user leaves the field or
+    presses Return after typing.
+*/
+
+/*!
+    \fn void VexoDateComboBox::dateEdited(const QDate &date)
+    Emitted at every change of the text while the user types; \a date is what the text reads as,
+    invalid while it is no date.
+*/

@@ -199,6 +199,14 @@ void VexoDatePickerPrivate::setTableDateOrBeep(const QDate &date)
 }
 
 /*!
+    \class VexoDatePicker vexodatepicker.h
+    \inmodule VexoWidgets
+    A compound widget for choosing a date: month and year navigation, the month grid (a VexoDateTable),
+    a today button, a line edit for typing a date in the widget's locale and a week list. It holds no
+    range: its owners check the dates it gives. Month names and formats follow the widget's locale.
+*/
+
+/*!
     A date picker showing today. See the other constructor.
 */
 VexoDatePicker::VexoDatePicker(QWidget *parent)
@@ -313,12 +321,22 @@ VexoDatePicker::~VexoDatePicker()
     VexoPrivate::deleteChildren(this);
 }
 
+/*! \reimp */
 // Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 QSize VexoDatePicker::sizeHint() const
 {
     return QWidget::sizeHint();
 }
 
+/*!
+    \property VexoDatePicker::date
+    The date shown and highlighted; always valid (today by default). Setting an invalid date is refused.
+    Notified by dateChanged.
+*/
+
+/*!
+    Returns the date shown; see the date property.
+*/
 const QDate &VexoDatePicker::date() const
 {
     return d->table->date();
@@ -332,6 +350,15 @@ bool VexoDatePicker::setDate(const QDate &date)
     return d->table->setDate(date);
 }
 
+/*!
+    \property VexoDatePicker::closeButton
+    Whether the navigation row ends in a button that closes the picker's window. Off by default; no
+    change signal.
+*/
+
+/*!
+    Returns whether the close button is shown; see the closeButton property.
+*/
 bool VexoDatePicker::hasCloseButton() const
 {
     return d->closeButton != nullptr;
@@ -366,6 +393,15 @@ void VexoDatePicker::setCloseButton(bool enable)
     updateGeometry();
 }
 
+/*!
+    \property VexoDatePicker::fontSize
+    Point size of the month and year buttons; by default one point larger than the system's general
+    font. No change signal.
+*/
+
+/*!
+    Returns the point size of the month and year buttons; see the fontSize property.
+*/
 int VexoDatePicker::fontSize() const
 {
     return d->fontSize;
@@ -410,6 +446,11 @@ void VexoDatePicker::setFontSize(int size)
         style()->sizeFromContents(QStyle::CT_ToolButton, &option, textSize, d->monthButton));
 }
 
+/*!
+    \reimp
+    Up, Down, Page Up and Page Down in the line edit move the date in the grid; Return on unreadable
+    text beeps.
+*/
 bool VexoDatePicker::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == d->lineEdit && event->type() == QEvent::KeyPress) {
@@ -438,12 +479,18 @@ bool VexoDatePicker::eventFilter(QObject *watched, QEvent *event)
     return QFrame::eventFilter(watched, event);
 }
 
+/*! \reimp */
 // Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoDatePicker::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
 }
 
+/*!
+    \reimp
+    Shows month names and formats anew when the locale changes and mirrors the arrows for a new
+    layout direction.
+*/
 void VexoDatePicker::changeEvent(QEvent *event)
 {
     switch (event->type()) {
@@ -467,42 +514,65 @@ void VexoDatePicker::changeEvent(QEvent *event)
     QFrame::changeEvent(event);
 }
 
+/*!
+    Shows \a date, the grid's new date, in the buttons, the line edit and the week list, then emits
+    dateChanged.
+*/
 void VexoDatePicker::dateChangedSlot(const QDate &date)
 {
     d->showDate(date);
     Q_EMIT dateChanged(date);
 }
 
+/*!
+    Emits dateSelected with the grid's date, then tableClicked.
+*/
 void VexoDatePicker::tableClickedSlot()
 {
     Q_EMIT dateSelected(d->table->date());
     Q_EMIT tableClicked();
 }
 
+/*!
+    Moves one month forward (the day clamped to the month's length); beeps when there is no such date.
+*/
 void VexoDatePicker::monthForwardClicked()
 {
     d->setTableDateOrBeep(VexoDateStep::addMonths(d->table->date(), 1));
     d->table->setFocus();
 }
 
+/*!
+    Moves one month back (the day clamped to the month's length); beeps when there is no such date.
+*/
 void VexoDatePicker::monthBackwardClicked()
 {
     d->setTableDateOrBeep(VexoDateStep::addMonths(d->table->date(), -1));
     d->table->setFocus();
 }
 
+/*!
+    Moves one year forward (29 February becomes the 28th); beeps when there is no such date.
+*/
 void VexoDatePicker::yearForwardClicked()
 {
     d->setTableDateOrBeep(VexoDateStep::addYears(d->table->date(), 1));
     d->table->setFocus();
 }
 
+/*!
+    Moves one year back (29 February becomes the 28th); beeps when there is no such date.
+*/
 void VexoDatePicker::yearBackwardClicked()
 {
     d->setTableDateOrBeep(VexoDateStep::addYears(d->table->date(), -1));
     d->table->setFocus();
 }
 
+/*!
+    Offers the months of the current year in a menu under the month button; the chosen one keeps the
+    day where the month has it, else its last day.
+*/
 void VexoDatePicker::selectMonthClicked()
 {
     const QDate date = d->table->date();
@@ -530,6 +600,10 @@ void VexoDatePicker::selectMonthClicked()
     d->setTableDateOrBeep(QDate(date.year(), month, day));
 }
 
+/*!
+    When the year button is checked, asks for a year in a pop-up under it and moves there (the day
+    clamped to the month's length); Escape or a click outside keeps the date. Unchecks the button after.
+*/
 void VexoDatePicker::selectYearClicked()
 {
     if (!d->yearButton->isChecked()) {
@@ -566,12 +640,19 @@ void VexoDatePicker::selectYearClicked()
     d->yearButton->setChecked(false);
 }
 
+/*!
+    Unchecks the year button without asking for a year.
+*/
 void VexoDatePicker::uncheckYearSelector()
 {
     d->yearButton->setChecked(false);
     d->yearButton->update();
 }
 
+/*!
+    Reads the line edit's text as a date: a readable one is emitted as dateEntered and shown, unreadable
+    text beeps.
+*/
 void VexoDatePicker::lineEnterPressed()
 {
     const QDate date = d->validator->date(d->lineEdit->text());
@@ -584,14 +665,40 @@ void VexoDatePicker::lineEnterPressed()
     d->table->setFocus();
 }
 
+/*!
+    Shows today's date.
+*/
 void VexoDatePicker::todayButtonClicked()
 {
     d->table->setDate(VexoDatesClock::currentDate());
     d->table->setFocus();
 }
 
+/*!
+    Moves to the week at \a index of the week list; beeps when it has no date.
+*/
 void VexoDatePicker::weekSelected(int index)
 {
     d->setTableDateOrBeep(d->weekBox->itemData(index).toDate());
     d->table->setFocus();
 }
+
+/*!
+    \fn void VexoDatePicker::dateChanged(const QDate &date)
+    Emitted whenever the date shown changes, by the user or by setDate(); \a date is the new date.
+*/
+
+/*!
+    \fn void VexoDatePicker::dateSelected(const QDate &date)
+    Emitted when the user picks \a date in the grid, with a click or Return.
+*/
+
+/*!
+    \fn void VexoDatePicker::dateEntered(const QDate &date)
+    Emitted when the user types a readable \a date into the line edit and presses Return.
+*/
+
+/*!
+    \fn void VexoDatePicker::tableClicked()
+    Emitted after dateSelected, when the user picks a date in the grid.
+*/

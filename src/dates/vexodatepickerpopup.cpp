@@ -121,6 +121,27 @@ void VexoDatePickerPopupPrivate::dateChosen(const QDate &date)
 }
 
 /*!
+    \class VexoDatePickerPopup vexodatepickerpopup.h
+    \inmodule VexoWidgets
+    A menu for choosing a date: an embedded VexoDatePicker, word entries such as "Today" or "Next Week"
+    (or the application's date map) and a "No Date" entry, as the modes choose. The date combo box shows
+    one as its pop-up.
+*/
+
+/*!
+    \enum VexoDatePickerPopup::Mode
+    The parts the menu offers; any combination, as Modes.
+    \value NoDateEntry A "No Date" entry, which chooses an invalid date.
+    \value DatePickerEntry The embedded date picker (the default).
+    \value WordEntries Entries relative to today ("Today", "Next Week", ...), or the date map's entries.
+*/
+
+/*!
+    \typedef VexoDatePickerPopup::Modes
+    A combination of Mode values.
+*/
+
+/*!
     A menu offering a date through an embedded date picker, word entries relative to today (or the
     application's date map) and a "No Date" entry, as modes choose. It is rebuilt at every showing, so
     word entries always count from the current day, and it takes its parent's locale and layout direction
@@ -151,6 +172,7 @@ VexoDatePickerPopup::~VexoDatePickerPopup()
     VexoPrivate::deleteChildren(this);
 }
 
+/*! \reimp */
 // The month table takes the keys while the picker is shown: arrows move the day, Return picks it and
 // Escape, which the table leaves to the menu, closes without a change.
 void VexoDatePickerPopup::showEvent(QShowEvent *event)
@@ -162,6 +184,7 @@ void VexoDatePickerPopup::showEvent(QShowEvent *event)
     }
 }
 
+/*! \reimp */
 // A locale or direction that the application sets ends the following of the parent's.
 void VexoDatePickerPopup::changeEvent(QEvent *event)
 {
@@ -176,6 +199,10 @@ void VexoDatePickerPopup::changeEvent(QEvent *event)
     }
 }
 
+/*!
+    Returns the embedded date picker, which the menu owns. It exists whatever the modes; it is only
+    shown with DatePickerEntry.
+*/
 VexoDatePicker *VexoDatePickerPopup::datePicker() const
 {
     return d->picker;
@@ -189,6 +216,15 @@ bool VexoDatePickerPopup::setDate(QDate date)
     return d->picker->setDate(date);
 }
 
+/*!
+    \property VexoDatePickerPopup::modes
+    Which parts the menu offers; DatePickerEntry by default. A change takes effect at the next showing;
+    no change signal.
+*/
+
+/*!
+    Returns the parts the menu offers; see the modes property.
+*/
 VexoDatePickerPopup::Modes VexoDatePickerPopup::modes() const
 {
     return d->modes;
@@ -216,6 +252,9 @@ bool VexoDatePickerPopup::setDateRange(const QDate &minDate, const QDate &maxDat
     return true;
 }
 
+/*!
+    Returns the application's own entries, empty by default; see setDateMap().
+*/
 QMap<QDate, QString> VexoDatePickerPopup::dateMap() const
 {
     return d->dateMap;
@@ -230,3 +269,9 @@ void VexoDatePickerPopup::setDateMap(const QMap<QDate, QString> &dateMap)
 {
     d->dateMap = dateMap;
 }
+
+/*!
+    \fn void VexoDatePickerPopup::dateChanged(const QDate &date)
+    Emitted once when the user picks a date in the menu, by the picker or an entry; \a date is invalid
+    for "No Date". The menu then closes.
+*/

@@ -380,6 +380,8 @@ public:
     }
 };
 
+// The accessibility helpers are internal: the reference leaves them out.
+//! \cond internal
 QDate DateCellAccessible::date() const
 {
     return VexoDateTableAccess::dateForCell(m_table, m_cell - headerCells);
@@ -395,6 +397,8 @@ int DateTableAccessible::currentCell(const VexoDateTable *table)
     return -1;
 }
 
+//! \endcond
+
 void VexoDateTablePrivate::announceFocus()
 {
     if (!q->hasFocus() || !QAccessible::isActive()) {
@@ -404,6 +408,15 @@ void VexoDateTablePrivate::announceFocus()
     event.setChild(DateTableAccessible::currentCell(q));
     QAccessible::updateAccessibility(&event);
 }
+
+/*!
+    \class VexoDateTable vexodatetable.h
+    \inmodule VexoWidgets
+    The month grid of VexoDatePicker, also usable on its own: the weekday names of the widget's locale
+    over six weeks of the current date's month, today in bold and the current date highlighted. Arrow
+    keys, +/-, N (today), the mouse wheel (a month per step) and clicks change the date; Return and
+    clicks emit tableClicked. It holds no range. It starts on today's date.
+*/
 
 /*!
     The month grid of the date picker: one month of the current date under a row of weekday names,
@@ -454,6 +467,15 @@ VexoDateTable::~VexoDateTable()
     VexoPrivate::deleteChildren(this);
 }
 
+/*!
+    \property VexoDateTable::date
+    The current date, which the grid highlights; always valid (today by default). Setting an invalid
+    date is refused. Notified by dateChanged.
+*/
+
+/*!
+    Returns the current date; see the date property.
+*/
 const QDate &VexoDateTable::date() const
 {
     return d->date;
@@ -478,6 +500,15 @@ bool VexoDateTable::setDate(const QDate &date)
     return true;
 }
 
+/*!
+    \property VexoDateTable::popupMenu
+    Whether a right click on a day opens a context menu headed by that date. Off by default; no change
+    signal.
+*/
+
+/*!
+    Returns whether the context menu is on; see the popupMenu property.
+*/
 bool VexoDateTable::popupMenuEnabled() const
 {
     return d->popupMenuEnabled;
@@ -511,6 +542,10 @@ void VexoDateTable::setFontSize(int size)
     d->largestCell.setHeight(qMax(d->largestCell.height() + 4, digits.height()));
 }
 
+/*!
+    \reimp
+    Seven columns and seven rows of the largest cell that setFontSize() measured.
+*/
 QSize VexoDateTable::sizeHint() const
 {
     if (d->largestCell.width() > 0 && d->largestCell.height() > 0) {
@@ -528,6 +563,10 @@ QDate VexoDateTable::dateForCellIndex(int index) const
     return QDate(d->date.year(), d->date.month(), 1).addDays(index - d->leadIn());
 }
 
+/*!
+    \reimp
+    Tracks the hovered cell and follows locale changes.
+*/
 bool VexoDateTable::event(QEvent *event)
 {
     int hovered = d->hoveredCell;
@@ -554,6 +593,7 @@ bool VexoDateTable::event(QEvent *event)
     return QWidget::event(event);
 }
 
+/*! \reimp */
 void VexoDateTable::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -586,6 +626,11 @@ void VexoDateTable::paintEvent(QPaintEvent *event)
     }
 }
 
+/*!
+    \reimp
+    A press on a day makes it current and emits tableClicked; a right press then shows the context menu
+    when it is on. A disabled table only beeps.
+*/
 void VexoDateTable::mousePressEvent(QMouseEvent *event)
 {
     if (event->type() != QEvent::MouseButtonPress) {
@@ -622,6 +667,10 @@ void VexoDateTable::mousePressEvent(QMouseEvent *event)
     }
 }
 
+/*!
+    \reimp
+    One month per wheel step, back when turned away from the user.
+*/
 void VexoDateTable::wheelEvent(QWheelEvent *event)
 {
     const int months = -(event->angleDelta().y() / 120);
@@ -629,6 +678,10 @@ void VexoDateTable::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
+/*!
+    \reimp
+    Moves the date by keys; Escape is left to the parent, other plain keys beep.
+*/
 void VexoDateTable::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
@@ -670,6 +723,7 @@ void VexoDateTable::keyPressEvent(QKeyEvent *event)
     }
 }
 
+/*! \reimp */
 // Assistive technology is told which cell has the focus: the one of the current date.
 void VexoDateTable::focusInEvent(QFocusEvent *event)
 {
@@ -677,8 +731,25 @@ void VexoDateTable::focusInEvent(QFocusEvent *event)
     d->announceFocus();
 }
 
+/*! \reimp */
 // Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoDateTable::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
 }
+
+/*!
+    \fn void VexoDateTable::dateChanged(const QDate &date)
+    Emitted whenever the current date changes, by the user or by setDate(); \a date is the new date.
+*/
+
+/*!
+    \fn void VexoDateTable::tableClicked()
+    Emitted when the user picks a day: a click on a day cell, or Return.
+*/
+
+/*!
+    \fn void VexoDateTable::aboutToShowContextMenu(QMenu *menu, const QDate &date)
+    Emitted before the context menu of a right click on \a date opens, so the owner can add actions to
+    \a menu. The menu deletes itself once hidden: keep no pointer to it.
+*/

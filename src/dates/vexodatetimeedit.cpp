@@ -488,6 +488,40 @@ void VexoDateTimeEditPrivate::connectChildren()
 }
 
 /*!
+    \class VexoDateTimeEdit vexodatetimeedit.h
+    \inmodule VexoWidgets
+    An editor for one QDateTime: a row of an optional calendar (locale) box, a VexoDateComboBox, a
+    VexoTimeComboBox and an optional time-zone box. It starts on today at 00:00 in local time, with the
+    date and time boxes shown, editable and selectable, the date menu's picker and words on, and no
+    range.
+*/
+
+/*!
+    \enum VexoDateTimeEdit::Option
+    What the editor shows and offers; any combination, as Options.
+    \value ShowCalendar Shows the calendar box, which sets the editor's locale.
+    \value ShowDate Shows the date box.
+    \value ShowTime Shows the time box.
+    \value ShowTimeZone Shows the time-zone box.
+    \value EditDate The date can be typed.
+    \value EditTime The time can be typed.
+    \value SelectCalendar The calendar box can be used; without it, it is disabled.
+    \value SelectDate The date box opens its date menu.
+    \value SelectTime The time box opens its list of times.
+    \value SelectTimeZone The time-zone box can be used; without it, it is disabled.
+    \value DatePicker The date menu holds a date picker.
+    \value DateKeywords The date menu holds word entries ("Today", "Next Week", ...) or the date map.
+    \value ForceTime Every time is moved to the nearest entry of the time list.
+    \value WarnOnInvalid A date-time that is invalid or outside the range is reported in a message box
+           each time the focus leaves the editor.
+*/
+
+/*!
+    \typedef VexoDateTimeEdit::Options
+    A combination of Option values.
+*/
+
+/*!
     A row of a calendar (locale) combo box, a VexoDateComboBox, a VexoTimeComboBox and a time-zone
     combo box around one QDateTime, today at midnight in local time at first. Edits committed in the
     date and time boxes update the date-time; the range is the editor's own and is not passed on to the
@@ -514,101 +548,191 @@ VexoDateTimeEdit::~VexoDateTimeEdit()
     VexoPrivate::deleteChildren(this);
 }
 
+/*!
+    \property VexoDateTimeEdit::dateTime
+    The date-time edited; today at 00:00 local time by default. Setting it takes any date-time, without
+    a range check; with ForceTime its time is moved to the nearest list entry. Notified by
+    dateTimeChanged; the user property of the editor.
+*/
+
+/*!
+    Returns the date-time edited; see the dateTime property.
+*/
 QDateTime VexoDateTimeEdit::dateTime() const
 {
     return d->dateTime;
 }
 
+/*!
+    \property VexoDateTimeEdit::date
+    The date part of dateTime; setting it keeps the time and the zone. Notified by dateChanged.
+*/
+
+/*!
+    Returns the date part of the date-time; see the date property.
+*/
 QDate VexoDateTimeEdit::date() const
 {
     return d->dateTime.date();
 }
 
+/*!
+    \property VexoDateTimeEdit::time
+    The time part of dateTime; setting it keeps the date and the zone. Notified by timeChanged.
+*/
+
+/*!
+    Returns the time part of the date-time; see the time property.
+*/
 QTime VexoDateTimeEdit::time() const
 {
     return d->dateTime.time();
 }
 
+/*!
+    Returns the time zone of the date-time.
+*/
 QTimeZone VexoDateTimeEdit::timeZone() const
 {
     return d->dateTime.timeZone();
 }
 
+/*!
+    Returns whether the date-time is valid and inside the range.
+*/
 bool VexoDateTimeEdit::isValid() const
 {
     return d->inRange(d->dateTime);
 }
 
+/*!
+    Returns whether both the date and the time field are empty.
+*/
 bool VexoDateTimeEdit::isNull() const
 {
     return d->dateCombo->isNull() && d->timeCombo->isNull();
 }
 
+/*!
+    Returns whether the date field is empty.
+*/
 bool VexoDateTimeEdit::isNullDate() const
 {
     return d->dateCombo->isNull();
 }
 
+/*!
+    Returns whether the time field is empty.
+*/
 bool VexoDateTimeEdit::isNullTime() const
 {
     return d->timeCombo->isNull();
 }
 
+/*!
+    Returns whether the date box holds a valid date; the date box has no range of its own.
+*/
 bool VexoDateTimeEdit::isValidDate() const
 {
     return d->dateCombo->isValid();
 }
 
+/*!
+    Returns whether the time box holds a complete time inside its range.
+*/
 bool VexoDateTimeEdit::isValidTime() const
 {
     return d->timeCombo->isValid();
 }
 
+/*!
+    \property VexoDateTimeEdit::options
+    What the editor shows and offers (see Option); ShowDate, EditDate, SelectDate, ShowTime, EditTime,
+    SelectTime, DatePicker and DateKeywords by default. No change signal.
+*/
+
+/*!
+    Returns what the editor shows and offers; see the options property.
+*/
 VexoDateTimeEdit::Options VexoDateTimeEdit::options() const
 {
     return d->options;
 }
 
+/*!
+    Returns the earliest date-time of the range; invalid (no bound) by default.
+*/
 QDateTime VexoDateTimeEdit::minimumDateTime() const
 {
     return d->minimumDateTime;
 }
 
+/*!
+    Returns the latest date-time of the range; invalid (no bound) by default.
+*/
 QDateTime VexoDateTimeEdit::maximumDateTime() const
 {
     return d->maximumDateTime;
 }
 
+/*!
+    Returns the locales that the calendar box offers; empty by default.
+*/
 QList<QLocale> VexoDateTimeEdit::calendarLocalesList() const
 {
     return d->calendarLocales;
 }
 
+/*!
+    Returns the locale format of the date box; QLocale::ShortFormat by default.
+*/
 QLocale::FormatType VexoDateTimeEdit::dateDisplayFormat() const
 {
     return d->dateCombo->displayFormat();
 }
 
+/*!
+    Returns the date menu's own entries; see VexoDateComboBox::setDateMap().
+*/
 QMap<QDate, QString> VexoDateTimeEdit::dateMap() const
 {
     return d->dateCombo->dateMap();
 }
 
+/*!
+    Returns the locale format of the time box; QLocale::ShortFormat by default.
+*/
 QLocale::FormatType VexoDateTimeEdit::timeDisplayFormat() const
 {
     return d->timeCombo->displayFormat();
 }
 
+/*!
+    \property VexoDateTimeEdit::timeListInterval
+    Minutes between the entries of the time list; 15 by default. See
+    VexoTimeComboBox::timeListInterval for the values refused. No change signal.
+*/
+
+/*!
+    Returns the minutes between the time list's entries; see the timeListInterval property.
+*/
 int VexoDateTimeEdit::timeListInterval() const
 {
     return d->timeCombo->timeListInterval();
 }
 
+/*!
+    Returns the times that the time box offers.
+*/
 QList<QTime> VexoDateTimeEdit::timeList() const
 {
     return d->timeCombo->timeList();
 }
 
+/*!
+    Returns the zones that the time-zone box offers: the list from setTimeZones(), else every zone the
+    system knows.
+*/
 // Every zone of the system unless the application chose its own list.
 QList<QTimeZone> VexoDateTimeEdit::timeZones() const
 {
@@ -624,6 +748,9 @@ QList<QTimeZone> VexoDateTimeEdit::timeZones() const
     return *d->timeZones;
 }
 
+/*!
+    Sets what the editor shows and offers, passing the date and time parts on to its boxes.
+*/
 void VexoDateTimeEdit::setOptions(Options options)
 {
     if (options == d->options) {
@@ -633,6 +760,10 @@ void VexoDateTimeEdit::setOptions(Options options)
     d->setUpWidget();
 }
 
+/*!
+    Shows \a dateTime and, when it differs, emits dateTimeChanged, dateChanged and timeChanged. No range
+    check; an invalid date-time is taken too.
+*/
 void VexoDateTimeEdit::setDateTime(const QDateTime &dateTime)
 {
     if (dateTime == d->dateTime) {
@@ -667,6 +798,10 @@ void VexoDateTimeEdit::setDate(const QDate &date)
     Q_EMIT dateChanged(d->dateTime.date());
 }
 
+/*!
+    Sets the time and keeps the date and zone; emits dateTimeChanged and timeChanged when the time held
+    changes (with ForceTime, after moving it to the nearest list entry).
+*/
 void VexoDateTimeEdit::setTime(const QTime &time)
 {
     const QTime before = d->dateTime.time();
@@ -682,6 +817,10 @@ void VexoDateTimeEdit::setTime(const QTime &time)
     Q_EMIT timeChanged(d->dateTime.time());
 }
 
+/*!
+    Sets the zone of the date-time and emits dateTimeChanged and timeZoneChanged. An invalid \a zone is
+    ignored.
+*/
 // Invalid zones and the zone already held are ignored.
 void VexoDateTimeEdit::setTimeZone(const QTimeZone &zone)
 {
@@ -693,6 +832,11 @@ void VexoDateTimeEdit::setTimeZone(const QTimeZone &zone)
     Q_EMIT timeZoneChanged(d->dateTime.timeZone());
 }
 
+/*!
+    Sets the range that isValid() and WarnOnInvalid check, with \a minWarnMsg and \a maxWarnMsg in place
+    of the standard warnings ("%1" becomes the bound). Ignored unless both bounds are valid and in
+    order. The range is the editor's own: the date and time boxes keep theirs.
+*/
 // Stored only when both bounds are valid and minDateTime is not after maxDateTime; "%1" in a warning
 // text becomes the bound in the locale's long format.
 void VexoDateTimeEdit::setDateTimeRange(const QDateTime &minDateTime, const QDateTime &maxDateTime,
@@ -707,6 +851,9 @@ void VexoDateTimeEdit::setDateTimeRange(const QDateTime &minDateTime, const QDat
     d->maximumWarning = maxWarnMsg;
 }
 
+/*!
+    Removes both bounds and their warning texts.
+*/
 void VexoDateTimeEdit::resetDateTimeRange()
 {
     d->minimumDateTime = QDateTime();
@@ -715,33 +862,53 @@ void VexoDateTimeEdit::resetDateTimeRange()
     d->maximumWarning.clear();
 }
 
+/*!
+    Sets the earliest date-time of the range, with \a minWarnMsg as its warning; see
+    setDateTimeRange(), which this calls with the current maximum.
+*/
 // Needs a valid maximum already set, as setDateTimeRange() needs both bounds.
 void VexoDateTimeEdit::setMinimumDateTime(const QDateTime &minDateTime, const QString &minWarnMsg)
 {
     setDateTimeRange(minDateTime, d->maximumDateTime, minWarnMsg, d->maximumWarning);
 }
 
+/*!
+    Removes the lower bound.
+*/
 void VexoDateTimeEdit::resetMinimumDateTime()
 {
     d->minimumDateTime = QDateTime();
 }
 
+/*!
+    Sets the latest date-time of the range, with \a maxWarnMsg as its warning; see setDateTimeRange(),
+    which this calls with the current minimum.
+*/
 // Needs a valid minimum already set, as setDateTimeRange() needs both bounds.
 void VexoDateTimeEdit::setMaximumDateTime(const QDateTime &maxDateTime, const QString &maxWarnMsg)
 {
     setDateTimeRange(d->minimumDateTime, maxDateTime, d->minimumWarning, maxWarnMsg);
 }
 
+/*!
+    Removes the upper bound.
+*/
 void VexoDateTimeEdit::resetMaximumDateTime()
 {
     d->maximumDateTime = QDateTime();
 }
 
+/*!
+    Sets the locale format of the date box; see VexoDateComboBox::setDisplayFormat().
+*/
 void VexoDateTimeEdit::setDateDisplayFormat(QLocale::FormatType format)
 {
     d->dateCombo->setDisplayFormat(format);
 }
 
+/*!
+    Sets the locales that the calendar box offers; choosing one sets the editor's locale.
+*/
 // The calendar combo box offers the new list from the next change of the options on.
 void VexoDateTimeEdit::setCalendarLocalesList(const QList<QLocale> &calendarLocales)
 {
@@ -752,26 +919,41 @@ void VexoDateTimeEdit::setCalendarLocalesList(const QList<QLocale> &calendarLoca
     d->selectCalendar();
 }
 
+/*!
+    Sets the date menu's own entries; see VexoDateComboBox::setDateMap().
+*/
 void VexoDateTimeEdit::setDateMap(QMap<QDate, QString> dateMap)
 {
     d->dateCombo->setDateMap(dateMap);
 }
 
+/*!
+    Sets the locale format of the time box; see VexoTimeComboBox::setDisplayFormat().
+*/
 void VexoDateTimeEdit::setTimeDisplayFormat(QLocale::FormatType format)
 {
     d->timeCombo->setDisplayFormat(format);
 }
 
+/*!
+    Sets the minutes between the time list's entries; see VexoTimeComboBox::setTimeListInterval().
+*/
 void VexoDateTimeEdit::setTimeListInterval(int minutes)
 {
     d->timeCombo->setTimeListInterval(minutes);
 }
 
+/*!
+    Sets the time box's own list and range; see VexoTimeComboBox::setTimeList().
+*/
 void VexoDateTimeEdit::setTimeList(QList<QTime> timeList, const QString &minWarnMsg, const QString &maxWarnMsg)
 {
     d->timeCombo->setTimeList(timeList, minWarnMsg, maxWarnMsg);
 }
 
+/*!
+    Sets the zones that the time-zone box offers in place of every zone the system knows.
+*/
 // The zone combo box offers the new list from the next change of the options on.
 void VexoDateTimeEdit::setTimeZones(const QList<QTimeZone> &zones)
 {
@@ -782,30 +964,38 @@ void VexoDateTimeEdit::setTimeZones(const QList<QTimeZone> &zones)
     d->timeZoneComboStale = true;
 }
 
+/*! \reimp */
 // Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 bool VexoDateTimeEdit::eventFilter(QObject *object, QEvent *event)
 {
     return QWidget::eventFilter(object, event);
 }
 
+/*! \reimp */
 // Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoDateTimeEdit::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
 }
 
+/*! \reimp */
 // Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoDateTimeEdit::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
 }
 
+/*! \reimp */
 // Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoDateTimeEdit::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
 }
 
+/*!
+    \reimp
+    A new locale emits calendarChanged.
+*/
 // A locale inherited from the parent is a calendar choice as well; the calendar box follows it.
 void VexoDateTimeEdit::changeEvent(QEvent *event)
 {
@@ -819,6 +1009,10 @@ void VexoDateTimeEdit::changeEvent(QEvent *event)
     }
 }
 
+/*!
+    Stores \a dateTime and shows it in the boxes, without signals; setDateTime() calls it. Subclasses
+    override it to adjust the value, and must call this implementation.
+*/
 void VexoDateTimeEdit::assignDateTime(const QDateTime &dateTime)
 {
     d->dateTime = dateTime;
@@ -828,6 +1022,10 @@ void VexoDateTimeEdit::assignDateTime(const QDateTime &dateTime)
     d->dateTime.setTime(d->showTime(dateTime.time()));
 }
 
+/*!
+    Stores \a date as the date part and shows it, without signals; setDate() calls it. Subclasses must
+    call this implementation.
+*/
 void VexoDateTimeEdit::assignDate(const QDate &date)
 {
     d->dateTime.setDate(date);
@@ -836,12 +1034,87 @@ void VexoDateTimeEdit::assignDate(const QDate &date)
     });
 }
 
+/*!
+    Stores \a time as the time part and shows it, without signals (with ForceTime, moved to the list
+    entry the time box shows); setTime() calls it. Subclasses must call this implementation.
+*/
 void VexoDateTimeEdit::assignTime(const QTime &time)
 {
     d->dateTime.setTime(d->showTime(time));
 }
 
+/*!
+    Stores \a zone as the zone of the date-time, without signals; setTimeZone() calls it. Subclasses
+    must call this implementation.
+*/
 void VexoDateTimeEdit::assignTimeZone(const QTimeZone &zone)
 {
     d->dateTime.setTimeZone(zone);
 }
+
+/*!
+    \fn void VexoDateTimeEdit::dateTimeEntered(const QDateTime &dateTime)
+    Emitted when the user commits a date, a time or a zone in one of the boxes; \a dateTime is the new
+    value.
+*/
+
+/*!
+    \fn void VexoDateTimeEdit::dateTimeChanged(const QDateTime &dateTime)
+    Emitted whenever the date-time changes, by a setter or by the user.
+*/
+
+/*!
+    \fn void VexoDateTimeEdit::dateTimeEdited(const QDateTime &dateTime)
+    Emitted while the user types in the date or time box: \a dateTime is the held value with the typed
+    part in its place, which may be invalid.
+*/
+
+/*!
+    \fn void VexoDateTimeEdit::calendarEntered(const QLocale &calendarLocale)
+    Emitted when the user chooses \a calendarLocale in the calendar box.
+*/
+
+/*!
+    \fn void VexoDateTimeEdit::calendarChanged(const QLocale &calendarLocale)
+    Emitted when the editor's locale changes, by the calendar box or otherwise.
+*/
+
+/*!
+    \fn void VexoDateTimeEdit::dateEntered(const QDate &date)
+    Emitted when the user commits \a date in the date box, before dateTimeEntered.
+*/
+
+/*!
+    \fn void VexoDateTimeEdit::dateChanged(const QDate &date)
+    Emitted when the date part changes, by a setter or by the user.
+*/
+
+/*!
+    \fn void VexoDateTimeEdit::dateEdited(const QDate &date)
+    Emitted while the user types in the date box; \a date is invalid while the text is no date.
+*/
+
+/*!
+    \fn void VexoDateTimeEdit::timeEntered(const QTime &time)
+    Emitted when the user commits \a time in the time box, before dateTimeEntered.
+*/
+
+/*!
+    \fn void VexoDateTimeEdit::timeChanged(const QTime &time)
+    Emitted when the time part changes, by a setter or by the user.
+*/
+
+/*!
+    \fn void VexoDateTimeEdit::timeEdited(const QTime &time)
+    Emitted while the user types in the time box; \a time is invalid while it is incomplete.
+*/
+
+/*!
+    \fn void VexoDateTimeEdit::timeZoneEntered(const QTimeZone &zone)
+    Emitted when the user chooses \a zone in the time-zone box, after dateTimeEntered.
+*/
+
+/*!
+    \fn void VexoDateTimeEdit::timeZoneChanged(const QTimeZone &zone)
+    Emitted when the zone of the date-time changes to \a zone.
+*/

@@ -45,6 +45,14 @@ public:
 };
 
 /*!
+    \class VexoPopupFrame vexopopupframe.h
+    \inmodule VexoWidgets
+    A framed pop-up window (Qt::Popup) around one main widget, shown with popup() or run modally with
+    exec() until close(int), Escape or a click outside ends it. The date picker shows its year entry in
+    one. It does not own the main widget unless that is its child.
+*/
+
+/*!
     A framed pop-up window around one main widget, shown at a screen position and optionally run in a
     local event loop until it is closed. A click outside it or Escape ends the loop with result 0.
 */
@@ -123,6 +131,10 @@ int VexoPopupFrame::exec(const QPoint &pos)
     return d->result;
 }
 
+/*!
+    \overload
+    Pops up at the global position (\a x, \a y); see exec(const QPoint &).
+*/
 int VexoPopupFrame::exec(int x, int y)
 {
     return exec(QPoint(x, y));
@@ -137,6 +149,10 @@ void VexoPopupFrame::close(int r)
     Q_EMIT leaveModality();
 }
 
+/*!
+    \reimp
+    Escape ends a running exec() with 0; every key is accepted, so none reaches the window beneath.
+*/
 void VexoPopupFrame::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
@@ -147,6 +163,10 @@ void VexoPopupFrame::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
+/*!
+    \reimp
+    Keeps the main widget filling the frame inside its border.
+*/
 void VexoPopupFrame::resizeEvent(QResizeEvent *event)
 {
     Q_UNUSED(event)
@@ -156,8 +176,15 @@ void VexoPopupFrame::resizeEvent(QResizeEvent *event)
     }
 }
 
+/*! \reimp */
 // Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoPopupFrame::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
 }
+
+/*!
+    \fn void VexoPopupFrame::leaveModality()
+    Emitted when a running exec() is to end: by close(int), Escape, or the frame being hidden by a click
+    outside it.
+*/

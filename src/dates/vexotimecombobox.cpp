@@ -354,6 +354,29 @@ void VexoTimeComboBoxPrivate::editText(const QString &text)
 }
 
 /*!
+    \class VexoTimeComboBox vexotimecombobox.h
+    \inmodule VexoWidgets
+    An editable combo box for a time of day, written in the widget's locale behind an input mask, with a
+    list of times to choose from and an optional range. It starts at 00:00 with EditTime and SelectTime
+    on, the whole day as its range and a list every 15 minutes.
+*/
+
+/*!
+    \enum VexoTimeComboBox::Option
+    What the box offers; any combination, as Options.
+    \value EditTime The time can be typed; without it the text field is read-only.
+    \value SelectTime The drop-down shows the list of times.
+    \value ForceTime Every time set is moved to the nearest entry of the list.
+    \value WarnOnInvalid A time that is incomplete or outside the range is reported once, in a message
+           box, when the box loses the focus or an entry is committed.
+*/
+
+/*!
+    \typedef VexoTimeComboBox::Options
+    A combination of Option values.
+*/
+
+/*!
     An editable combo box for a time of day. The text field carries an input mask shaped after the
     locale's time format; the list holds times at a fixed interval between the minimum and the maximum
     (00:00 to 23:59:59.999, every 15 minutes, by default) or the application's own list. A typed time is
@@ -384,42 +407,93 @@ VexoTimeComboBox::~VexoTimeComboBox()
     VexoPrivate::deleteChildren(this);
 }
 
+/*!
+    \property VexoTimeComboBox::time
+    The time in the text field: while the user types, what the text reads as (invalid while
+    incomplete), else the time last set. 00:00 by default. Setting it takes any time, without a range
+    check; with ForceTime it is moved to the nearest list entry. Notified by timeChanged; the user
+    property of the box.
+*/
+
+/*!
+    Returns the time in the text field; see the time property.
+*/
 // The typed time while the field is being edited, else the stored one; invalid while incomplete.
 QTime VexoTimeComboBox::time() const
 {
     return d->readText();
 }
 
+/*!
+    Returns whether the text field holds a complete time inside the range.
+*/
 bool VexoTimeComboBox::isValid() const
 {
     return d->inRange(d->readText());
 }
 
+/*!
+    Returns whether the text field is empty, showing only the input mask.
+*/
 bool VexoTimeComboBox::isNull() const
 {
     return currentText() == d->nullText;
 }
 
+/*!
+    \property VexoTimeComboBox::options
+    What the box offers (see Option); EditTime and SelectTime by default. No change signal.
+*/
+
+/*!
+    Returns what the box offers; see the options property.
+*/
 VexoTimeComboBox::Options VexoTimeComboBox::options() const
 {
     return d->options;
 }
 
+/*!
+    Returns the locale format in which the time is written and read; QLocale::ShortFormat by default.
+*/
 QLocale::FormatType VexoTimeComboBox::displayFormat() const
 {
     return d->displayFormat;
 }
 
+/*!
+    \property VexoTimeComboBox::minimumTime
+    The earliest time in the range and the list; 00:00 by default. A time that is invalid or after the
+    maximum is refused; resetting returns to 00:00. No change signal.
+*/
+
+/*!
+    Returns the earliest time of the range; see the minimumTime property.
+*/
 QTime VexoTimeComboBox::minimumTime() const
 {
     return d->minimumTime;
 }
 
+/*!
+    \property VexoTimeComboBox::maximumTime
+    The latest time in the range and the list; 23:59:59.999 by default. A time that is invalid or
+    before the minimum is refused; resetting returns to 23:59:59.999. No change signal.
+*/
+
+/*!
+    Returns the latest time of the range; see the maximumTime property.
+*/
 QTime VexoTimeComboBox::maximumTime() const
 {
     return d->maximumTime;
 }
 
+/*!
+    Limits the list and the keys to \a minTime up to \a maxTime and rebuilds the list. \a minWarnMsg and
+    \a maxWarnMsg replace the warnings of WarnOnInvalid for a time before or after the range; "%1" in
+    them becomes the bound. The current time is neither changed nor checked.
+*/
 // Refused, silently, unless both times are valid and minTime is not after maxTime.
 void VexoTimeComboBox::setTimeRange(const QTime &minTime, const QTime &maxTime, const QString &minWarnMsg,
                                     const QString &maxWarnMsg)
@@ -439,31 +513,56 @@ void VexoTimeComboBox::setTimeRange(const QTime &minTime, const QTime &maxTime, 
     d->updateWidget();
 }
 
+/*!
+    Returns to the whole day, 00:00 to 23:59:59.999, without warning texts.
+*/
 void VexoTimeComboBox::resetTimeRange()
 {
     setTimeRange(VexoTimeComboBoxPrivate::startOfDay, VexoTimeComboBoxPrivate::endOfDay);
 }
 
+/*!
+    Returns the lower bound to 00:00 and drops its warning text.
+*/
 void VexoTimeComboBox::resetMinimumTime()
 {
     setTimeRange(VexoTimeComboBoxPrivate::startOfDay, d->maximumTime, QString(), d->maximumWarning);
 }
 
+/*!
+    Returns the upper bound to 23:59:59.999 and drops its warning text.
+*/
 void VexoTimeComboBox::resetMaximumTime()
 {
     setTimeRange(d->minimumTime, VexoTimeComboBoxPrivate::endOfDay, d->minimumWarning, QString());
 }
 
+/*!
+    \property VexoTimeComboBox::timeListInterval
+    Minutes between the entries of the generated list, counted from the minimum; 15 by default. A value
+    that is not positive or does not divide the range in whole minutes is refused. No change signal.
+*/
+
+/*!
+    Returns the minutes between generated entries; see the timeListInterval property.
+*/
 int VexoTimeComboBox::timeListInterval() const
 {
     return d->timeListInterval;
 }
 
+/*!
+    Returns the times the list offers: the application's list from setTimeList(), else the generated one.
+*/
 QList<QTime> VexoTimeComboBox::timeList() const
 {
     return d->model->times();
 }
 
+/*!
+    Shows \a time and emits timeChanged when the stored time changes. Any time is taken, also one
+    outside the range or an invalid one; with ForceTime it is first moved to the nearest list entry.
+*/
 // No range test; with ForceTime the time is snapped to the nearest list entry first.
 void VexoTimeComboBox::setTime(const QTime &time)
 {
@@ -481,11 +580,18 @@ void VexoTimeComboBox::setTime(const QTime &time)
     Q_EMIT timeChanged(d->time);
 }
 
+/*!
+    Stores \a time as the box's time; setTime() calls it before it updates the text. Subclasses override
+    it to adjust the time, and must call this implementation.
+*/
 void VexoTimeComboBox::assignTime(const QTime &time)
 {
     d->time = time;
 }
 
+/*!
+    Sets what the box offers, rebuilding the text field and the list when \a options differ.
+*/
 void VexoTimeComboBox::setOptions(Options options)
 {
     if (options == d->options) {
@@ -496,6 +602,9 @@ void VexoTimeComboBox::setOptions(Options options)
     d->updateWidget();
 }
 
+/*!
+    Writes and reads the time in the locale's \a format from now on; the input mask follows it.
+*/
 void VexoTimeComboBox::setDisplayFormat(QLocale::FormatType format)
 {
     if (format == d->displayFormat) {
@@ -506,16 +615,26 @@ void VexoTimeComboBox::setDisplayFormat(QLocale::FormatType format)
     d->updateWidget();
 }
 
+/*!
+    Sets the earliest time of the range, with \a minWarnMsg as its warning; see setTimeRange().
+*/
 void VexoTimeComboBox::setMinimumTime(const QTime &minTime, const QString &minWarnMsg)
 {
     setTimeRange(minTime, d->maximumTime, minWarnMsg, d->maximumWarning);
 }
 
+/*!
+    Sets the latest time of the range, with \a maxWarnMsg as its warning; see setTimeRange().
+*/
 void VexoTimeComboBox::setMaximumTime(const QTime &maxTime, const QString &maxWarnMsg)
 {
     setTimeRange(d->minimumTime, maxTime, d->minimumWarning, maxWarnMsg);
 }
 
+/*!
+    Generates the list every \a minutes from the minimum, replacing an application list. Refused when
+    \a minutes is not positive or does not divide the range.
+*/
 // Taken only when it divides the range, counted in whole minutes, without remainder; it then replaces
 // an application list.
 void VexoTimeComboBox::setTimeListInterval(int minutes)
@@ -537,6 +656,11 @@ void VexoTimeComboBox::setTimeListInterval(int minutes)
     d->updateWidget();
 }
 
+/*!
+    Offers the valid times of \a timeList, sorted and without duplicates, instead of the generated list;
+    its first and last entries become the range, with \a minWarnMsg and \a maxWarnMsg as its warnings.
+    A list without a valid time brings the generated list back.
+*/
 // The list's valid times, sorted and without duplicates, replace the generated list, and its first and
 // last entries become the range; a list without valid times returns to the generated list.
 void VexoTimeComboBox::setTimeList(QList<QTime> timeList, const QString &minWarnMsg, const QString &maxWarnMsg)
@@ -558,12 +682,17 @@ void VexoTimeComboBox::setTimeList(QList<QTime> timeList, const QString &minWarn
     d->updateWidget();
 }
 
+/*! \reimp */
 // Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 bool VexoTimeComboBox::eventFilter(QObject *object, QEvent *event)
 {
     return QComboBox::eventFilter(object, event);
 }
 
+/*!
+    \reimp
+    Does nothing unless SelectTime is on.
+*/
 void VexoTimeComboBox::showPopup()
 {
     if (!(d->options & SelectTime)) {
@@ -577,6 +706,7 @@ void VexoTimeComboBox::showPopup()
     QComboBox::showPopup();
 }
 
+/*! \reimp */
 // Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoTimeComboBox::hidePopup()
 {
@@ -584,6 +714,7 @@ void VexoTimeComboBox::hidePopup()
 }
 
 /*!
+    \reimp
     Wide enough for the widest entry, whatever the entries; it follows the format, the locale and the
     font. A minimum contents length or the AdjustToMinimumContentsLengthWithIcon policy hands the
     measuring back to QComboBox.
@@ -601,24 +732,31 @@ QSize VexoTimeComboBox::sizeHint() const
     return d->sizeHint;
 }
 
+/*! \reimp */
 // The width of the widest entry, as the size hint; it follows the entries when they change.
 QSize VexoTimeComboBox::minimumSizeHint() const
 {
     return VexoDatesCombo::minimumSizeHint(this);
 }
 
+/*! \reimp */
 // Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoTimeComboBox::mousePressEvent(QMouseEvent *event)
 {
     QComboBox::mousePressEvent(event);
 }
 
+/*! \reimp */
 // Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoTimeComboBox::wheelEvent(QWheelEvent *event)
 {
     QComboBox::wheelEvent(event);
 }
 
+/*!
+    \reimp
+    Up and Down step a minute, Page Up and Page Down an hour; a step out of the range does nothing.
+*/
 void VexoTimeComboBox::keyPressEvent(QKeyEvent *event)
 {
     int seconds = 0;
@@ -645,12 +783,17 @@ void VexoTimeComboBox::keyPressEvent(QKeyEvent *event)
     }
 }
 
+/*! \reimp */
 // Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoTimeComboBox::focusInEvent(QFocusEvent *event)
 {
     QComboBox::focusInEvent(event);
 }
 
+/*!
+    \reimp
+    Leaving the field commits a typed, complete time through setTime() and warns with WarnOnInvalid.
+*/
 void VexoTimeComboBox::focusOutEvent(QFocusEvent *event)
 {
     if (VexoDatesCombo::leavesField(event->reason())) {
@@ -664,12 +807,14 @@ void VexoTimeComboBox::focusOutEvent(QFocusEvent *event)
     QComboBox::focusOutEvent(event);
 }
 
+/*! \reimp */
 // Only forwards: kept so that the public interface stays stable while it does nothing of its own.
 void VexoTimeComboBox::resizeEvent(QResizeEvent *event)
 {
     QComboBox::resizeEvent(event);
 }
 
+/*! \reimp */
 // The mask, the list and the text are all written in the locale, so a new locale rebuilds them from
 // the stored time rather than re-reading text written in the old one.
 void VexoTimeComboBox::changeEvent(QEvent *event)
@@ -688,3 +833,19 @@ void VexoTimeComboBox::changeEvent(QEvent *event)
         break;
     }
 }
+
+/*!
+    \fn void VexoTimeComboBox::timeEntered(const QTime &time)
+    Emitted when the user commits \a time: a choice from the list or a step by key.
+*/
+
+/*!
+    \fn void VexoTimeComboBox::timeChanged(const QTime &time)
+    Emitted when the stored time changes, by setTime() or a commit by the user.
+*/
+
+/*!
+    \fn void VexoTimeComboBox::timeEdited(const QTime &time)
+    Emitted at every change of the text while the user types; \a time is what the text reads as,
+    invalid while it is incomplete.
+*/
