@@ -1,6 +1,5 @@
 #include "vexotestsupport.h"
 
-#include "darkpalette.h"
 
 #include "vexodatepicker_p.h"
 #include "vexodatesclock_p.h"
@@ -470,7 +469,7 @@ void VexoDatePickerTest::iconButtonsReadOnLightAndDark()
 
     VexoDatePicker picker;
     picker.setCloseButton(true);
-    picker.setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+    picker.setPalette(dark ? VexoTest::darkPalette() : VexoTest::lightPalette());
     picker.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picker));
     auto *tool = child<QToolButton>(&picker, button.toLatin1().constData());

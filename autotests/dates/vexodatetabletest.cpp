@@ -1,6 +1,5 @@
 #include "vexotestsupport.h"
 
-#include "darkpalette.h"
 
 #include "vexodatesclock_p.h"
 #include "vexodateslook_p.h"
@@ -416,7 +415,7 @@ void VexoDateTableTest::weekendMarksReadOnLightAndDark()
     QFETCH(bool, weekend);
 
     VexoDateTable table;
-    table.setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+    table.setPalette(dark ? VexoTest::darkPalette() : VexoTest::lightPalette());
     const QLocale locale(localeName);
     table.setLocale(locale);
     table.setLayoutDirection(locale.textDirection());

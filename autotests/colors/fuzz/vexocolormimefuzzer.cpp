@@ -1,4 +1,5 @@
 #include "vexocolorhelpers_p.h"
+#include "vexofuzzmimedata.h"
 
 #include <VexoColorButton>
 #include <VexoColorCombo>
@@ -9,56 +10,19 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <iterator>
 #include <memory>
 
 // Feeds arbitrary drop and clipboard data to the colour decoding of the button and the combo. The
-// input is a list of records: a format byte, a 16-bit length and that many bytes of data. A format
-// byte below 0x80 picks one of the formats below; from 0x80 on, its low seven bits are the length of
-// a format name of arbitrary bytes that follows.
+// input is turned into MIME data by VexoFuzz::mimeData, with the formats below as its known ones.
 namespace
 {
 const char *const knownFormats[] = {
     "application/x-color", "text/plain", "text/plain;charset=utf-8", "text/html",
     "text/uri-list", "image/png", "application/x-qt-image", "application/octet-stream",
 };
-
-struct Reader {
-    const std::uint8_t *data;
-    std::size_t size;
-
-    bool atEnd() const { return size == 0; }
-    QByteArray take(std::size_t count)
-    {
-        count = std::min(count, size);
-        const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(count));
-        data += count;
-        size -= count;
-        return bytes;
-    }
-};
-
-QMimeData *decode(Reader reader)
-{
-    auto *mime = new QMimeData;
-    while (!reader.atEnd()) {
-        const std::uint8_t formatByte = std::uint8_t(reader.take(1).at(0));
-        QString format;
-        if (formatByte < 0x80) {
-            format = QString::fromLatin1(knownFormats[formatByte % std::size(knownFormats)]);
-        } else {
-            format = QString::fromUtf8(reader.take(formatByte & 0x7f));
-        }
-        const QByteArray length = reader.take(2);
-        const std::size_t count = length.size() == 2 ? (std::uint8_t(length.at(0)) << 8) | std::uint8_t(length.at(1)) : 0;
-        mime->setData(format, reader.take(count));
-    }
-    return mime;
-}
 
 void dropOn(QWidget *widget, const QMimeData *mime)
 {
@@ -91,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static VexoColorCombo *const combo = new VexoColorCombo;
     Q_UNUSED(app)
 
-    const std::unique_ptr<QMimeData> mime(decode(Reader{data, size}));
+    const std::unique_ptr<QMimeData> mime(VexoFuzz::mimeData(data, size, knownFormats));
     const bool hasColor = VexoColorHelpers::mimeDataHasColor(mime.get());
     const QColor color = VexoColorHelpers::colorFromMimeData(mime.get());
     // Whatever is decoded comes only from data that claimed to be a colour.
