@@ -86,22 +86,6 @@ void writeEntries(QSettings &settings, const QList<QUrl> &urls)
     }
     settings.endArray();
 }
-
-int pixelsNear(const QImage &image, const QColor &colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (qAbs(pixel.red() - colour.red()) + qAbs(pixel.green() - colour.green())
-                    + qAbs(pixel.blue() - colour.blue())
-                < 60) {
-                ++count;
-            }
-        }
-    }
-    return count;
-}
 }
 
 class VexoRecentFilesMenuTest : public QObject
@@ -639,8 +623,8 @@ void VexoRecentFilesMenuTest::paintingFollowsThePalette()
     menu.setFont(font);
     menu.addUrl(fileUrl(QStringLiteral("WWWWWWWW")));
     const QImage image = menu.grab().toImage();
-    QVERIFY(pixelsNear(image, palette.color(QPalette::WindowText)) > 50);
-    QVERIFY(pixelsNear(image, palette.color(QPalette::Window)) > image.width() * image.height() / 3);
+    QVERIFY(VexoTest::pixelsNear(image, palette.color(QPalette::WindowText)) > 50);
+    QVERIFY(VexoTest::pixelsNear(image, palette.color(QPalette::Window)) > image.width() * image.height() / 3);
 }
 
 VEXO_TEST_MAIN(VexoRecentFilesMenuTest)

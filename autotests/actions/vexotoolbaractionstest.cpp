@@ -31,23 +31,6 @@ public:
 protected:
     QWidget *createWidget(QWidget *parent) override { return new QLineEdit(parent); }
 };
-
-// How many pixels of the image are close to the colour.
-int pixelsNear(const QImage &image, const QColor &colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (qAbs(pixel.red() - colour.red()) + qAbs(pixel.green() - colour.green())
-                    + qAbs(pixel.blue() - colour.blue())
-                < 60) {
-                ++count;
-            }
-        }
-    }
-    return count;
-}
 }
 
 class VexoToolBarActionsTest : public QObject
@@ -379,8 +362,8 @@ void VexoToolBarActionsTest::paintingFollowsThePalette()
         const QImage image = widget->grab().toImage();
         const QColor text = palette.color(QPalette::WindowText);
         const QColor background = palette.color(QPalette::Window);
-        QVERIFY2(pixelsNear(image, text) > 20, widget->metaObject()->className());
-        QVERIFY2(pixelsNear(image, background) > image.width() * image.height() / 3, widget->metaObject()->className());
+        QVERIFY2(VexoTest::pixelsNear(image, text) > 20, widget->metaObject()->className());
+        QVERIFY2(VexoTest::pixelsNear(image, background) > image.width() * image.height() / 3, widget->metaObject()->className());
     }
 }
 

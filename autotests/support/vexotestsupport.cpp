@@ -177,3 +177,19 @@ double VexoTest::strongestContrast(const QImage &image, const QColor &background
     }
     return strongest;
 }
+
+int VexoTest::pixelsNear(const QImage &image, const QColor &colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.red() - colour.red()) + qAbs(pixel.green() - colour.green())
+                    + qAbs(pixel.blue() - colour.blue())
+                < 60) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}

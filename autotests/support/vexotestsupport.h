@@ -45,6 +45,10 @@ double contrast(const QColor &a, const QColor &b);
 // The strongest contrast any pixel of image has against background: what makes a mark visible.
 double strongestContrast(const QImage &image, const QColor &background);
 
+// How many pixels of image are close to colour (within 60 of it, summed over the three channels):
+// whether a mark in that colour was painted, whatever the antialiasing around it.
+int pixelsNear(const QImage &image, const QColor &colour);
+
 // A temporary icon theme holding a small pixmap for each name, made current for the object's life.
 // The offscreen platform has no theme at all, so QIcon::fromTheme would be null without one.
 class IconTheme
